@@ -1,0 +1,73 @@
+#pragma once
+// The input boxes of the calculator windows.
+
+#include <QLineEdit>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace pelagrix {
+
+struct Filtergrenzen {
+    short ganz = 6;      // integer places (a sign counts as one)
+    short dezimalen = 2;
+    bool negativ = false;
+    int maxLaenge = 7;
+};
+
+// A numeric text box filtered by Taste_Filter; refused keys beep through the dialog seam.
+class Zahlenfeld : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Zahlenfeld(Filtergrenzen grenzen, QWidget* eltern = nullptr);
+    Filtergrenzen grenzen() const { return m_grenzen; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    Filtergrenzen m_grenzen;
+};
+
+// A masked box ("##°##\,#'", "##.##.####", "##:##:##"); the prompt character is "_".
+// Enter is handled by the window even while the mask is incomplete.
+class Maskenfeld : public QLineEdit {
+    Q_OBJECT
+public:
+    // maske in the program's notation: "#" a digit, "\," a literal comma, other characters literal.
+    explicit Maskenfeld(const QString& maske, QWidget* eltern = nullptr);
+    // The box text as shown, "_" where nothing was typed.
+    QString anzeige() const;
+    // Replaces every "_" by "0", writes it back into the box and returns it.
+    QString vervollstaendigen();
+    // Sets a text that fits the mask; false (box unchanged) when it does not.
+    bool setzen(const QString& text);
+    QString maske() const { return m_maske; }
+
+private:
+    QString m_maske;
+};
+
+// A hemisphere letter ("N"/"S", "E"/"W") in a bordered label with an up-down spinner; a click on
+// the label or either arrow toggles it.
+class Hemisphaere : public QWidget {
+    Q_OBJECT
+public:
+    Hemisphaere(const QString& erster, const QString& zweiter, const QString& anfang, QWidget* eltern = nullptr);
+    QString buchstabe() const;
+    void setzen(const QString& buchstabe);
+    void umschalten();
+
+signals:
+    void umgeschaltet();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QString m_erster, m_zweiter;
+    QLabel* m_label;
+};
+
+}  // namespace pelagrix

@@ -1,0 +1,70 @@
+#pragma once
+// The common frame of every child window of the main window (tools, editor): placement restore
+// and save, status title while active, F1 help, the closing steps, and the Form_Load trap.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace pelagrix {
+
+class Hauptfensterdienste;
+
+class Werkzeugfenster : public QWidget {
+    Q_OBJECT
+public:
+    // abschnitt: the settings section and object name ("frmFidK"); statustitel: the first
+    // status-bar panel while the window is active (empty: none); hilfethema: topic of F1.
+    Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt, const QString& statustitel,
+                    int hilfethema, QWidget* eltern = nullptr);
+
+    // Puts the window into the MDI area: sets its frame, runs laden() under the " Form_Load"
+    // trap, restores the placement when "Einstellungen speichern" is on (with the off-screen
+    // correction) and follows the area's activation. The subwindow deletes itself when closed.
+    QMdiSubWindow* einbetten(QMdiArea* bereich);
+
+    QMdiSubWindow* rahmen() const { return m_rahmen; }
+    QString abschnitt() const { return m_abschnitt; }
+    int hilfethema() const { return m_hilfethema; }
+    Hauptfensterdienste& dienste() const { return m_dienste; }
+
+    // Status title and initial focus; called when the window becomes the active child.
+    virtual void aktiviert();
+    virtual void deaktiviert() {}
+
+    // Off-screen correction of a restored position against the client area (pixels; the rule
+    // works in twips with a margin of 100 twips).
+    static QPoint Position_korrigieren(const QRect& fenster, const QRect& client);
+
+protected:
+    // Fills defaults and window settings; runs under the " Form_Load" trap.
+    virtual void laden() {}
+    // Before closing: false keeps the window open (the editor asks to save here).
+    virtual bool darfSchliessen() { return true; }
+    // After the placement is saved (window-specific settings such as "Fußpunkt").
+    virtual void geschlossen() {}
+    // Whether the user may resize the window (tools have a fixed border).
+    virtual bool groesseVeraenderbar() const { return false; }
+    // Placement as the window would take it without a restored one (default: left to the area).
+    virtual void standardPlatzierung(QMdiSubWindow*) {}
+    // Where the focus goes on activation.
+    virtual void fokusSetzen();
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void schliessenVorbereiten();
+
+    Hauptfensterdienste& m_dienste;
+    QString m_abschnitt;
+    QString m_statustitel;
+    int m_hilfethema;
+    QPointer<QMdiSubWindow> m_rahmen;
+    bool m_aktiv = false;
+};
+
+}  // namespace pelagrix

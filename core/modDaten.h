@@ -1,0 +1,31 @@
+#pragma once
+// Saving and restoring window placements in the settings store (twips = logical pixels × 15).
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace pelagrix {
+
+inline constexpr int TWIPS_PRO_PIXEL = 15;
+
+struct Platzierung {
+    QRect normal;   // restored rectangle in pixels
+    int zustand = 0;  // 0 normal, 1 minimised, 2 maximised
+};
+
+// Reads a placement; returns false (and leaves p alone) when "Width" is 0 or missing.
+bool Platzierung_lesen(const QString& abschnitt, Platzierung& p);
+void Platzierung_schreiben(const QString& abschnitt, const Platzierung& p);
+
+// Window forms: for an MDI child (a QMdiSubWindow or a widget inside one) the rectangle is
+// relative to the MDI area; for a top-level window to the screen. With mitZustand the window
+// state is set as well.
+void Fenster_laden(QWidget* fenster, const QString& abschnitt, bool mitZustand);
+void Fenster_speichern(QWidget* fenster, const QString& abschnitt);
+
+// The restored rectangle of a window, also while it is minimised or maximised.
+QRect Normales_Rechteck(QWidget* fenster);
+
+}  // namespace pelagrix

@@ -1,0 +1,97 @@
+#include "Testumgebung.h"
+
+#include "core/Textdatei.h"
+#include "core/modDatenmodul.h"
+#include "core/modDatenordner.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace pelagrix::test {
+
+Dialogrekorder::Dialogrekorder() { Dialogdienst::setzen(this); }
+Dialogrekorder::~Dialogrekorder() { Dialogdienst::setzen(nullptr); }
+
+int Dialogrekorder::meldung(QWidget*, const Meldung& m)
+{
+    meldungen << m;
+    if (!antworten.isEmpty()) return antworten.takeFirst();
+    for (int k : {Ok, Ja, Nein, Abbrechen})
+        if (m.knoepfe & k) return k;
+    return Ok;
+}
+
+QString Dialogrekorder::dateiOeffnen(QWidget*, const Dateiauswahl& a)
+{
+    dateidialoge << a;
+    return dateiantworten.isEmpty() ? QString() : dateiantworten.takeFirst();
+}
+
+QString Dialogrekorder::dateiSpeichern(QWidget*, const Dateiauswahl& a)
+{
+    dateidialoge << a;
+    return dateiantworten.isEmpty() ? QString() : dateiantworten.takeFirst();
+}
+
+bool Dialogrekorder::drucker(QWidget*, QPrinter& p)
+{
+    ++druckdialoge;
+    if (druckPdf.isEmpty()) return false;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(druckPdf);
+    return true;
+}
+
+int Dialogrekorder::modal(QDialog* dialog)
+{
+    modaleDialoge << (dialog ? dialog->objectName() : QString());
+    return modalAntwort ? modalAntwort(dialog) : 0;
+}
+
+void Dialogrekorder::piep() { ++piepser; }
+
+void Dialogrekorder::leeren()
+{
+    meldungen.clear();
+    dateidialoge.clear();
+    modaleDialoge.clear();
+    piepser = 0;
+    druckdialoge = 0;
+}
+
+Testordner::Testordner(bool mitDatenordner)
+{
+    QDir(m_dir.path()).mkpath(mitDatenordner ? "Daten" : ".");
+    Programmordner_setzen(programm());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + "/einstellungen");
+    Einstellungen_laden();
+}
+
+Testordner::~Testordner()
+{
+    Programmordner_setzen(QString());
+}
+
+QString Testordner::programm() const { return m_dir.path() + "/"; }
+QString Testordner::daten() const { return programm() + "Daten/"; }
+
+void Testordner::datei(const QString& name, const QStringList& zeilen) const
+{
+    QFile f(daten() + name);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("Testdatei nicht schreibbar");
+    for (const auto& z : zeilen) f.write(Cp1252_kodieren(z) + "\r\n");
+}
+
+QByteArray Testordner::lesen(const QString& nameOderPfad) const
+{
+    QFile f(nameOderPfad.contains('/') ? nameOderPfad : daten() + nameOderPfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+}  // namespace pelagrix::test
