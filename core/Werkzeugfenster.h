@@ -2,12 +2,12 @@
 // The common frame of every child window of the main window (tools, editor): placement restore
 // and save, status title while active, F1 help, the closing steps, and the Form_Load trap.
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QMdiArea;
-class QMdiSubWindow;
 
 namespace pelagrix {
 
