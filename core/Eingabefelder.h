@@ -9,6 +9,10 @@ class QToolButton;
 
 namespace pelagrix {
 
+// Arrow up/down move the focus to the previous/next field as Shift+Tab/Tab would.
+// Returns true when the key was one of the two.
+bool Taste_HochRunter(QWidget* feld, int taste);
+
 struct Filtergrenzen {
     short ganz = 6;      // integer places (a sign counts as one)
     short dezimalen = 2;
@@ -25,6 +29,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
 
 private:
     Filtergrenzen m_grenzen;
@@ -44,6 +49,10 @@ public:
     // Sets a text that fits the mask; false (box unchanged) when it does not.
     bool setzen(const QString& text);
     QString maske() const { return m_maske; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
 
 private:
     QString m_maske;

@@ -76,6 +76,7 @@ protected:
 
     void fokusSetzen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void feldAnmelden(QWidget* feld, const QString& beschriftung, QWidget* zeilenInhalt);

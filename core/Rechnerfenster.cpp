@@ -1,0 +1,329 @@
+#include "core/Rechnerfenster.h"
+
+#include "core/Abbruch.h"
+#include "core/Dialogdienst.h"
+#include "core/Hauptfensterdienste.h"
+#include "core/modAllgemein.h"
+#include "core/modFehlerbehandlung.h"
+#include "core/modFormat.h"
+#include "core/modProtokoll.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pelagrix {
+
+namespace {
+
+const QString KEIN_ERGEBNIS = QStringLiteral("---");
+
+// The picture of the help button: a question mark in a blue disc.
+QIcon Hilfesymbol()
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setBrush(QColor(30, 90, 170));
+    m.setPen(Qt::NoPen);
+    m.drawEllipse(1, 1, 18, 18);
+    QFont f = m.font();
+    f.setBold(true);
+    f.setPixelSize(14);
+    m.setFont(f);
+    m.setPen(Qt::white);
+    m.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(p);
+}
+
+// The white frame around an input box and its unit.
+QFrame* WeisserRahmen(QWidget* eltern)
+{
+    auto* r = new QFrame(eltern);
+    r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    r->setAutoFillBackground(true);
+    QPalette pal = r->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    r->setPalette(pal);
+    auto* l = new QHBoxLayout(r);
+    l->setContentsMargins(2, 1, 4, 1);
+    l->setSpacing(4);
+    return r;
+}
+
+}  // namespace
+
+Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, const QString& titel,
+                               int hilfethema, QWidget* eltern)
+    : Werkzeugfenster(dienste, abschnitt, titel, hilfethema, eltern)
+{
+    setWindowTitle(titel);
+
+    auto* haupt = new QHBoxLayout(this);
+    haupt->setContentsMargins(10, 10, 10, 10);
+    haupt->setSpacing(14);
+
+    auto* links = new QVBoxLayout;
+    links->setSpacing(8);
+    m_eingaben = new QGridLayout;
+    m_eingaben->setHorizontalSpacing(10);
+    m_eingaben->setVerticalSpacing(6);
+    m_eingaben->setColumnStretch(3, 1);
+    links->addLayout(m_eingaben);
+
+    m_schalter = new QVBoxLayout;
+    links->addLayout(m_schalter);
+
+    m_ergebnisRahmen = new QGroupBox(QStringLiteral(" Ergebnisse: "), this);
+    m_ergebnisGitter = new QGridLayout(m_ergebnisRahmen);
+    m_ergebnisGitter->setHorizontalSpacing(12);
+    m_ergebnisGitter->setColumnStretch(1, 1);
+    links->addWidget(m_ergebnisRahmen);
+    links->addStretch(1);
+    haupt->addLayout(links, 1);
+
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->setSpacing(6);
+    m_berechnen = new QPushButton(QStringLiteral("&Berechnen"), this);
+    m_berechnen->setDefault(true);
+    m_protokoll = new QPushButton(QStringLiteral("&Protokoll"), this);
+    m_protokoll->setToolTip(QStringLiteral("Protokolleintrag erzeugen"));
+    m_schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+    for (auto* b : {m_berechnen, m_protokoll, m_schliessen}) {
+        b->setMinimumWidth(96);
+        knoepfe->addWidget(b);
+    }
+    knoepfe->addStretch(1);
+    auto* hilfe = new QToolButton(this);
+    hilfe->setIcon(Hilfesymbol());
+    hilfe->setIconSize(QSize(20, 20));
+    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
+    hilfe->setAutoRaise(true);
+    hilfe->setFocusPolicy(Qt::NoFocus);
+    knoepfe->addWidget(hilfe, 0, Qt::AlignRight);
+    haupt->addLayout(knoepfe);
+
+    connect(m_berechnen, &QPushButton::clicked, this, &Rechnerfenster::cmdBerechnen_Click);
+    connect(m_protokoll, &QPushButton::clicked, this, &Rechnerfenster::cmdProtokoll_Click);
+    connect(m_schliessen, &QPushButton::clicked, this, [this] {
+        if (rahmen()) rahmen()->close();
+        else close();
+    });
+    connect(hilfe, &QToolButton::clicked, this, [this] { Hilfe_zeigen(this->hilfethema()); });
+}
+
+void Rechnerfenster::feldAnmelden(QWidget* feld, const QString& text, QWidget* zeilenInhalt)
+{
+    const int zeile = m_eingaben->rowCount();
+    auto* label = new QLabel(text, this);
+    label->setBuddy(feld);
+    m_eingaben->addWidget(label, zeile, 0);
+    m_eingaben->addWidget(zeilenInhalt, zeile, 1);
+    m_zeilen.append({feld, text, {label, zeilenInhalt}});
+    m_felder.append(feld);
+    feld->installEventFilter(this);
+}
+
+Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Filtergrenzen grenzen,
+                                 const QString& vorgabe)
+{
+    auto* rahmen = WeisserRahmen(this);
+    auto* feld = new Zahlenfeld(grenzen, rahmen);
+    feld->setFrame(false);
+    feld->setText(vorgabe);
+    const int breite = feld->fontMetrics().horizontalAdvance(QString(grenzen.maxLaenge + 1, '0'));
+    feld->setFixedWidth(breite + 8);
+    rahmen->layout()->addWidget(feld);
+    auto* einheitLabel = new QLabel(einheit, rahmen);
+    einheitLabel->setMinimumWidth(einheitLabel->fontMetrics().horizontalAdvance(QStringLiteral("sm")));
+    rahmen->layout()->addWidget(einheitLabel);
+    feldAnmelden(feld, text, rahmen);
+    connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
+    return feld;
+}
+
+Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
+{
+    auto* rahmen = WeisserRahmen(this);
+    auto* feld = new Maskenfeld(maske, rahmen);
+    feld->setFrame(false);
+    feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(maske.size() + 2, '0')) + 8);
+    rahmen->layout()->addWidget(feld);
+    // A click on the white frame puts the focus into the box with its whole text selected.
+    rahmen->installEventFilter(this);
+    rahmen->setProperty("pelagrixMaskenfeld", QVariant::fromValue(static_cast<QObject*>(feld)));
+    feldAnmelden(feld, text, rahmen);
+    connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
+    return feld;
+}
+
+Hemisphaere* Rechnerfenster::hemisphaere(const QString& erster, const QString& zweiter, const QString& anfang)
+{
+    auto* h = new Hemisphaere(erster, zweiter, anfang, this);
+    const int zeile = m_eingaben->rowCount() - 1;
+    m_eingaben->addWidget(h, zeile, 2);
+    if (!m_zeilen.isEmpty()) m_zeilen.last().teile.append(h);
+    connect(h, &Hemisphaere::umgeschaltet, this, &Rechnerfenster::ergebnisseZuruecksetzen);
+    return h;
+}
+
+QCheckBox* Rechnerfenster::schalter(const QString& text)
+{
+    auto* c = new QCheckBox(text, this);
+    m_schalter->addWidget(c);
+    return c;
+}
+
+QLabel* Rechnerfenster::ergebnis(const QString& text)
+{
+    const int zeile = m_ergebnisGitter->rowCount();
+    auto* beschr = new QLabel(text, m_ergebnisRahmen);
+    auto* wert = new QLabel(KEIN_ERGEBNIS, m_ergebnisRahmen);
+    QFont f = wert->font();
+    f.setBold(true);
+    wert->setFont(f);
+    wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wert->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("0000,00 sm")) + 6);
+    wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ergebnisGitter->addWidget(beschr, zeile, 0);
+    m_ergebnisGitter->addWidget(wert, zeile, 1);
+    m_ergebnisse.append(wert);
+    return wert;
+}
+
+void Rechnerfenster::zeileZeigen(QWidget* feld, bool sichtbar)
+{
+    for (const auto& z : m_zeilen)
+        if (z.feld == feld)
+            for (QWidget* t : z.teile) t->setVisible(sichtbar);
+}
+
+QString Rechnerfenster::beschriftung(QWidget* feld) const
+{
+    for (const auto& z : m_zeilen)
+        if (z.feld == feld) return z.beschriftung;
+    return {};
+}
+
+void Rechnerfenster::ergebnisseZuruecksetzen()
+{
+    for (QLabel* l : m_ergebnisse) l->setText(KEIN_ERGEBNIS);
+}
+
+QList<QLabel*> Rechnerfenster::protokollPruefung() const
+{
+    return m_ergebnisse.isEmpty() ? QList<QLabel*>{} : QList<QLabel*>{m_ergebnisse.first()};
+}
+
+void Rechnerfenster::cmdBerechnen_Click()
+{
+    Fehlerfalle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); }, this);
+}
+
+void Rechnerfenster::cmdProtokoll_Click()
+{
+    Fehlerfalle(QStringLiteral(" cmdProtokoll_Click"), [this] {
+        for (QLabel* l : protokollPruefung())
+            if (l->text() == KEIN_ERGEBNIS) {
+                Fehlermeldung(2, {}, this);
+                return;
+            }
+        Protokolldatei datei;
+        if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
+        datei.zeile(QString());
+        datei.zeile(QString());
+        datei.zeile(Protokoll_Titelzeile(protokollTitel()));
+        datei.zeilen(protokollZeilen());
+        datei.schliessen();
+        dienste().Editor_laden(Protokollpfad());
+    }, this);
+}
+
+void Rechnerfenster::eingabefehler(QWidget* feld) const
+{
+    Fehlermeldung(1, QStringLiteral(" '") + beschriftung(feld) + QStringLiteral("'"), const_cast<Rechnerfenster*>(this));
+    feld->setFocus();
+    throw Abbruch{};
+}
+
+double Rechnerfenster::zahlLesen(Zahlenfeld* feld) const
+{
+    double v = 0.0;
+    if (!Zahl_lesen(feld->text().toStdString(), v)) eingabefehler(feld);
+    return v;
+}
+
+double Rechnerfenster::winkelLesen(Maskenfeld* feld, const QString& buchstabe, double grenze) const
+{
+    const QString t = feld->vervollstaendigen();
+    const double w = Winkel_lesen(t.toStdString(), buchstabe.toStdString(), grenze);
+    if (w == UNGUELTIGER_WINKEL) eingabefehler(feld);
+    return w;
+}
+
+void Rechnerfenster::setzen(QLabel* ergebnis, double wert, const QString& formatmaske)
+{
+    ergebnis->setText(QString::fromStdString(Format(Endlich(wert), formatmaske.toStdString())));
+}
+
+void Rechnerfenster::fokusSetzen()
+{
+    for (QWidget* f : m_felder)
+        if (f->isVisibleTo(this) && f->isEnabled()) {
+            f->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus();
+}
+
+void Rechnerfenster::keyPressEvent(QKeyEvent* k)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        m_berechnen->click();
+        return;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        m_schliessen->click();
+        return;
+    }
+    Werkzeugfenster::keyPressEvent(k);
+}
+
+bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        // Enter must reach "&Berechnen" even while a masked box is incomplete.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            m_berechnen->click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            m_schliessen->click();
+            return true;
+        }
+    }
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        const QVariant v = objekt->property("pelagrixMaskenfeld");
+        if (v.isValid()) {
+            if (auto* feld = qobject_cast<Maskenfeld*>(v.value<QObject*>())) {
+                feld->setFocus(Qt::MouseFocusReason);
+                feld->selectAll();
+                return true;
+            }
+        }
+    }
+    return Werkzeugfenster::eventFilter(objekt, ereignis);
+}
+
+}  // namespace pelagrix

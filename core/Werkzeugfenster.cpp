@@ -1,0 +1,122 @@
+#include "core/Werkzeugfenster.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Hauptfensterdienste.h"
+#include "core/modDaten.h"
+#include "core/modFehlerbehandlung.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace pelagrix {
+
+Werkzeugfenster::Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt,
+                                 const QString& statustitel, int hilfethema, QWidget* eltern)
+    : QWidget(eltern), m_dienste(dienste), m_abschnitt(abschnitt), m_statustitel(statustitel),
+      m_hilfethema(hilfethema)
+{
+    setObjectName(abschnitt);
+    setAttribute(Qt::WA_DeleteOnClose, false);  // the subwindow owns and deletes us
+}
+
+QMdiSubWindow* Werkzeugfenster::einbetten(QMdiArea* bereich)
+{
+    Fehlerfalle(QStringLiteral(" Form_Load"), [&] { laden(); }, this);
+
+    auto* sw = bereich->addSubWindow(this);
+    m_rahmen = sw;
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->setWindowIcon(windowIcon());
+    if (!groesseVeraenderbar()) {
+        // Fixed border: title and close box only, no minimise or maximise.
+        sw->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sw->setOption(QMdiSubWindow::RubberBandResize, false);
+        adjustSize();
+        sw->adjustSize();
+        sw->setFixedSize(sw->sizeHint());
+    }
+    sw->installEventFilter(this);
+    standardPlatzierung(sw);
+
+    if (m_dienste.Fenstereinstellungen()) {
+        Fenster_laden(sw, m_abschnitt, false);
+        const QPoint p = Position_korrigieren(sw->geometry(), m_dienste.Clientbereich());
+        if (p != sw->pos()) sw->move(p);
+    }
+
+    connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aktiv) {
+        const bool ich = aktiv && aktiv == m_rahmen;
+        if (ich && !m_aktiv) {
+            m_aktiv = true;
+            aktiviert();
+        } else if (!ich && m_aktiv) {
+            m_aktiv = false;
+            deaktiviert();
+        }
+    });
+    sw->show();
+    bereich->setActiveSubWindow(sw);
+    return sw;
+}
+
+QPoint Werkzeugfenster::Position_korrigieren(const QRect& f, const QRect& client)
+{
+    // The rule is stated in twips with a 100-twip margin; compare in twips to keep its edges.
+    const int l = f.left() * TWIPS_PRO_PIXEL, t = f.top() * TWIPS_PRO_PIXEL;
+    const int w = f.width() * TWIPS_PRO_PIXEL, h = f.height() * TWIPS_PRO_PIXEL;
+    const int W = client.width() * TWIPS_PRO_PIXEL, H = client.height() * TWIPS_PRO_PIXEL;
+    if (l + w - 100 > W || t + h - 100 > H || l < -100 || t < -100) return {0, 0};
+    return f.topLeft();
+}
+
+void Werkzeugfenster::aktiviert()
+{
+    if (!m_statustitel.isEmpty()) m_dienste.Statustext_setzen(m_statustitel);
+    fokusSetzen();
+}
+
+void Werkzeugfenster::fokusSetzen()
+{
+    setFocus();
+}
+
+bool Werkzeugfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_rahmen && ereignis->type() == QEvent::Close) {
+        if (!darfSchliessen()) {
+            ereignis->ignore();
+            return true;
+        }
+        schliessenVorbereiten();
+        return false;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Werkzeugfenster::schliessenVorbereiten()
+{
+    if (!m_statustitel.isEmpty()) m_dienste.Statustext_setzen(QString());
+    if (m_rahmen) {
+        m_rahmen->removeEventFilter(this);
+        Fenster_speichern(m_rahmen, m_abschnitt);
+    }
+    if (m_aktiv) {
+        m_aktiv = false;
+        deaktiviert();
+    }
+    geschlossen();
+}
+
+void Werkzeugfenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_F1) {
+        Hilfe_zeigen(m_hilfethema);
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+}  // namespace pelagrix
