@@ -24,6 +24,9 @@ double ArcCosG(double x)
 double Norm360(double& a)
 {
     a = a - 360.0 * Int(a / 360.0);
+    // A tiny negative angle lands on 360 itself after rounding (-1e-15 + 360 == 360); a
+    // direction is below 360.
+    if (a >= 360.0) a = 0.0;
     return a;
 }
 

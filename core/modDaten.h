@@ -28,4 +28,10 @@ void Fenster_speichern(QWidget* fenster, const QString& abschnitt);
 // The restored rectangle of a window, also while it is minimised or maximised.
 QRect Normales_Rechteck(QWidget* fenster);
 
+// Starts keeping the restored rectangle of a window (an MDI subwindow, the widget inside one, or
+// a top-level window), which Qt does not report for a maximised MDI subwindow. Fenster_laden and
+// Normales_Rechteck start it themselves; a window that may be maximised before either of them
+// runs (placement memory off) should call it when it opens. Calling it again does nothing.
+void Platzierung_verfolgen(QWidget* fenster);
+
 }  // namespace pelagrix

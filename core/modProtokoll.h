@@ -2,6 +2,8 @@
 // The protocol file: one per day (PR_yyyymmdd.txt) or one named file, in the data folder.
 // Records are only ever appended.
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,8 @@ private:
 
 // The path the protocol would take now: daily file when "Standard verwenden" is true.
 QString Protokoll_Pfadname();
+// The daily file's name for a date: "PR_yyyyMMdd.txt".
+QString Protokoll_Tagesdatei(const QDate& datum);
 
 // Opens the protocol for appending (header "Pelagrix - Protokoll" for a new or empty file) and
 // stores its path. 0 on success; otherwise message 13 is shown and the failure code returned.
@@ -47,5 +51,6 @@ QString Protokollpfad();
 
 // The heading of a record: title + " - Berechnung vom " + dd.MM.yyyy + " " + HH:mm:ss.
 QString Protokoll_Titelzeile(const QString& titel);
+QString Protokoll_Titelzeile(const QString& titel, const QDateTime& zeitpunkt);
 
 }  // namespace pelagrix

@@ -1,0 +1,168 @@
+#include "core/modDaten.h"
+
+#include "core/modDatenmodul.h"
+#include "core/modFormat.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace pelagrix {
+
+namespace {
+
+// Qt does not tell the restored rectangle of a maximised or minimised MDI subwindow, so every
+// tracked window carries it in this property, kept up to date by the filter below.
+constexpr const char* NORMAL_EIGENSCHAFT = "pelagrixNormal";
+
+bool Normalzustand(const QWidget* w)
+{
+    return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+class Platzierungsverfolger : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize) {
+            auto* w = static_cast<QWidget*>(objekt);
+            if (Normalzustand(w)) w->setProperty(NORMAL_EIGENSCHAFT, w->geometry());
+        }
+        return false;
+    }
+};
+
+// The widget whose placement is kept: the subwindow around an MDI child, else the window itself.
+QWidget* Rahmen(QWidget* fenster)
+{
+    if (!fenster) return nullptr;
+    if (qobject_cast<QMdiSubWindow*>(fenster)) return fenster;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) return sub;
+    return fenster;
+}
+
+bool IstMdiKind(const QWidget* rahmen) { return qobject_cast<const QMdiSubWindow*>(rahmen) != nullptr; }
+
+// Top-level windows are placed relative to the work area of their screen.
+QRect Arbeitsbereich(const QWidget* w)
+{
+    QScreen* s = w->screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+void Verfolgen(QWidget* rahmen)
+{
+    if (rahmen->findChild<Platzierungsverfolger*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    auto* v = new Platzierungsverfolger(rahmen);
+    rahmen->installEventFilter(v);
+    if (Normalzustand(rahmen)) rahmen->setProperty(NORMAL_EIGENSCHAFT, rahmen->geometry());
+}
+
+// A stored number in twips; a text that is not a number counts as missing.
+int Twips_lesen(const QString& abschnitt, const char* schluessel)
+{
+    double v = 0.0;
+    if (!Zahl_lesen(Einstellung_lesen(abschnitt, QString::fromLatin1(schluessel), QStringLiteral("0")).trimmed().toStdString(), v)
+        || !std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::lround(v));
+}
+
+int Pixel(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TWIPS_PRO_PIXEL))); }
+
+}  // namespace
+
+void Platzierung_verfolgen(QWidget* fenster)
+{
+    if (QWidget* r = Rahmen(fenster)) Verfolgen(r);
+}
+
+bool Platzierung_lesen(const QString& abschnitt, Platzierung& p)
+{
+    const int w = Twips_lesen(abschnitt, "Width");
+    if (w == 0) return false;
+    const int h = Twips_lesen(abschnitt, "Height");
+    const int l = Twips_lesen(abschnitt, "Left");
+    const int t = Twips_lesen(abschnitt, "Top");
+    p.normal = QRect(Pixel(l), Pixel(t), Pixel(w), Pixel(h));
+    p.zustand = Twips_lesen(abschnitt, "WindowState");
+    return true;
+}
+
+void Platzierung_schreiben(const QString& abschnitt, const Platzierung& p)
+{
+    const QRect& r = p.normal;
+    Einstellung_speichern(abschnitt, QStringLiteral("Left"), QString::number(r.left() * TWIPS_PRO_PIXEL));
+    Einstellung_speichern(abschnitt, QStringLiteral("Top"), QString::number(r.top() * TWIPS_PRO_PIXEL));
+    Einstellung_speichern(abschnitt, QStringLiteral("Width"), QString::number(r.width() * TWIPS_PRO_PIXEL));
+    Einstellung_speichern(abschnitt, QStringLiteral("Height"), QString::number(r.height() * TWIPS_PRO_PIXEL));
+    Einstellung_speichern(abschnitt, QStringLiteral("WindowState"), QString::number(p.zustand));
+}
+
+void Fenster_laden(QWidget* fenster, const QString& abschnitt, bool mitZustand)
+{
+    QWidget* r = Rahmen(fenster);
+    if (!r) return;
+    Verfolgen(r);
+    Platzierung p;
+    if (Platzierung_lesen(abschnitt, p)) {
+        QRect ziel = p.normal;
+        if (!IstMdiKind(r)) ziel.translate(Arbeitsbereich(r).topLeft());
+        // A maximised or minimised window keeps its state; the rectangle is where it returns to.
+        if (Normalzustand(r)) r->setGeometry(ziel);
+        // A hidden window gets its move and resize events only when shown: remember the
+        // rectangle now, in case it is maximised before that.
+        r->setProperty(NORMAL_EIGENSCHAFT, ziel);
+    }
+    if (mitZustand) {
+        switch (Twips_lesen(abschnitt, "WindowState")) {
+        case 1: r->setWindowState((r->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
+        case 2: r->setWindowState((r->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+        default: r->setWindowState(r->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+        }
+    }
+}
+
+QRect Normales_Rechteck(QWidget* fenster)
+{
+    QWidget* r = Rahmen(fenster);
+    if (!r) return {};
+    const QRect gemerkt = r->property(NORMAL_EIGENSCHAFT).toRect();
+    Verfolgen(r);
+    QRect normal;
+    if (Normalzustand(r)) {
+        normal = r->geometry();
+    } else if (!IstMdiKind(r) && r->normalGeometry().isValid()) {
+        // Qt keeps this itself for top-level windows, and it does not depend on the order in
+        // which the window system reports the new state and the new size.
+        normal = r->normalGeometry();
+    } else if (gemerkt.isValid()) {
+        normal = gemerkt;
+    } else {
+        normal = r->geometry();  // never seen in the normal state: the best there is
+    }
+    if (!IstMdiKind(r)) normal.translate(-Arbeitsbereich(r).topLeft());
+    return normal;
+}
+
+void Fenster_speichern(QWidget* fenster, const QString& abschnitt)
+{
+    QWidget* r = Rahmen(fenster);
+    if (!r) return;
+    Platzierung p;
+    p.normal = Normales_Rechteck(r);
+    const Qt::WindowStates z = r->windowState();
+    p.zustand = (z & Qt::WindowMinimized) ? 1 : (z & Qt::WindowMaximized) ? 2 : 0;
+    Platzierung_schreiben(abschnitt, p);
+}
+
+}  // namespace pelagrix
