@@ -1,0 +1,318 @@
+#include "shell/Editor.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Hauptfensterdienste.h"
+#include "core/Textdatei.h"
+#include "core/modDaten.h"
+#include "core/modDatenmodul.h"
+#include "core/modDatenordner.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pelagrix {
+
+namespace {
+
+const QString TITEL = QStringLiteral("Pelagrix");
+const QString UNBENANNT = QStringLiteral("Unbenannt");
+const QString SCHRIFT = QStringLiteral("Liberation Mono");
+constexpr int HILFETHEMA = 703;
+constexpr int BESCHRIFTUNG_MAX = 30;
+
+// Printing, in millimetres on the paper.
+constexpr double DRUCK_RAND_OBEN = 20.0;
+constexpr double DRUCK_RAND_LINKS = 20.0;
+constexpr double DRUCK_SCHRIFTGRAD = 9.0;
+constexpr int DRUCK_ZEILEN_JE_SEITE = 75;
+// 75 lines of 3,4 mm end 275 mm below the top edge, so a page fits on A4 and on Letter.
+constexpr double DRUCK_ZEILENABSTAND = 3.4;
+
+// Placements are compared in twips, as they are stored; the margin is 100 twips.
+constexpr int RAND_TWIPS = 100;
+
+Dateiauswahl Auswahl(const QString& titel, const QString& vorschlag = {})
+{
+    Dateiauswahl a;
+    a.titel = titel;
+    a.ordner = Datenordner();
+    a.vorschlag = vorschlag;
+    a.filter = QStringList{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Protokolldateien (PR_*.*)"),
+                           QStringLiteral("Wegpunktdateien (WP_*.*)"), QStringLiteral("Standlinien (*.o2h)"),
+                           QStringLiteral("Alle Dateien (*.*)")};
+    a.standardEndung = QStringLiteral("txt");
+    return a;
+}
+
+QString Dateiname_ohne_Ordner(const QString& pfad)
+{
+    const int trenner = std::max(pfad.lastIndexOf('/'), pfad.lastIndexOf('\\'));
+    return pfad.mid(trenner + 1);
+}
+
+}  // namespace
+
+Editor::Editor(Hauptfensterdienste& dienste, QWidget* eltern)
+    : Werkzeugfenster(dienste, QStringLiteral("frmEditor"), QString(), HILFETHEMA, eltern),
+      m_text(new QPlainTextEdit(this))
+{
+    m_text->setObjectName(QStringLiteral("RTF"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    schriftSetzen();
+    connect(m_text, &QPlainTextEdit::textChanged, this, &Editor::textGeaendert);
+    beschriftungSetzen(UNBENANNT);
+}
+
+QString Editor::Beschriftung_aus_Pfad(const QString& pfad)
+{
+    return Dateiname_ohne_Ordner(pfad).left(BESCHRIFTUNG_MAX);
+}
+
+QRect Editor::Platzierung_korrigieren(const QRect& fenster, const QRect& client)
+{
+    const qint64 W = qint64(client.width()) * TWIPS_PRO_PIXEL;
+    const qint64 H = qint64(client.height()) * TWIPS_PRO_PIXEL;
+    QRect r = fenster;
+    if (r.width() > client.width()) r.setWidth(client.width());
+    const qint64 links = qint64(r.left()) * TWIPS_PRO_PIXEL;
+    const qint64 oben = qint64(r.top()) * TWIPS_PRO_PIXEL;
+    const qint64 breite = qint64(r.width()) * TWIPS_PRO_PIXEL;
+    const qint64 hoehe = qint64(r.height()) * TWIPS_PRO_PIXEL;
+    if (links + breite - RAND_TWIPS > W || oben + hoehe - RAND_TWIPS > H || links < -RAND_TWIPS ||
+        oben < -RAND_TWIPS)
+        r = QRect(client.width() - r.width(), 0, r.width(), client.height());
+    return r;
+}
+
+QMdiSubWindow* Editor::einbetten(QMdiArea* bereich)
+{
+    QMdiSubWindow* sw = Werkzeugfenster::einbetten(bereich);
+    if (dienste().Fenstereinstellungen()) {
+        // The frame has already moved a stray placement to the top left; start again from the
+        // stored one (or the right third when none is stored) and correct it the editor's way.
+        standardPlatzierung(sw);
+        Fenster_laden(sw, abschnitt(), false);
+        sw->setGeometry(Platzierung_korrigieren(sw->geometry(), dienste().Clientbereich()));
+    }
+    return sw;
+}
+
+void Editor::standardPlatzierung(QMdiSubWindow* rahmen)
+{
+    const QRect client = dienste().Clientbereich();
+    const QRect drittel(client.width() * 2 / 3, 0, client.width() / 3, client.height());
+    rahmen->setGeometry(Platzierung_korrigieren(drittel, client));
+}
+
+void Editor::aktiviert()
+{
+    Werkzeugfenster::aktiviert();
+    dienste().Dateimenue_setzen(QStringLiteral("Editor"), true, true, true);
+}
+
+void Editor::deaktiviert()
+{
+    Werkzeugfenster::deaktiviert();
+    dienste().Dateimenue_setzen(QString(), false, false, false);
+}
+
+void Editor::fokusSetzen() { m_text->setFocus(); }
+
+void Editor::textGeaendert()
+{
+    schriftSetzen();
+    m_geaendert = true;
+}
+
+void Editor::schriftSetzen()
+{
+    bool ok = false;
+    const double grad = QString(Einstellungen().Protokollschriftgrad).replace(',', '.').toDouble(&ok);
+    QFont schrift(SCHRIFT);
+    schrift.setStyleHint(QFont::Monospace);
+    // A size that is no number keeps the current one; the option dialog is the place to mend it.
+    schrift.setPointSizeF(ok && grad > 0 ? grad : m_text->font().pointSizeF());
+    if (m_text->font() != schrift) m_text->setFont(schrift);
+}
+
+void Editor::beschriftungSetzen(const QString& text)
+{
+    setWindowTitle(text);
+    if (rahmen()) rahmen()->setWindowTitle(text);
+}
+
+bool Editor::speichernGewuenscht()
+{
+    Meldung m;
+    m.titel = TITEL;
+    m.text = QStringLiteral("Soll die aktuelle Datei gespeichert werden?");
+    m.symbol = Symbol::Keins;
+    m.knoepfe = Ja | Nein;
+    return Dialogdienst::instanz().meldung(this, m) == Ja;
+}
+
+bool Editor::speichernFragen()
+{
+    if (!m_geaendert || !speichernGewuenscht()) return true;
+    return Datei_speichern();
+}
+
+bool Editor::lesen(const QString& pfad, QString& text)
+{
+    QString grund;
+    if (Textdatei_lesen(pfad, text, &grund)) return true;
+    Meldung m;
+    m.titel = TITEL;
+    m.text = QStringLiteral("Die Textdatei konnte nicht geladen werden. Grund: ") + grund;
+    m.symbol = Symbol::Keins;
+    m.knoepfe = Ok;
+    Dialogdienst::instanz().meldung(this, m);
+    return false;
+}
+
+bool Editor::schreiben(const QString& pfad)
+{
+    QString grund;
+    if (Textdatei_schreiben(pfad, m_text->toPlainText(), &grund)) return true;
+    Meldung m;
+    m.titel = TITEL;
+    m.text = QStringLiteral("Die Textdatei konnte nicht gespeichert werden. Grund: ") + grund;
+    m.symbol = Symbol::Warnung;
+    m.knoepfe = Ok;
+    Dialogdienst::instanz().meldung(this, m);
+    return false;
+}
+
+void Editor::textSetzen(const QString& text)
+{
+    QString norm = text;
+    norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    m_text->setPlainText(norm);
+    m_geaendert = false;
+}
+
+void Editor::Datei_laden(const QString& pfad)
+{
+    if (!speichernFragen()) return;
+    if (pfad.isEmpty()) return;
+    QString text;
+    if (!lesen(pfad, text)) return;
+    textSetzen(text);
+    m_dateiname = pfad;
+    beschriftungSetzen(Beschriftung_aus_Pfad(pfad));
+    m_text->moveCursor(QTextCursor::End);
+    m_text->ensureCursorVisible();
+}
+
+bool Editor::Datei_speichern()
+{
+    QString pfad = m_dateiname;
+    if (pfad.isEmpty()) {
+        pfad = Dialogdienst::instanz().dateiSpeichern(this, Auswahl(QStringLiteral("Speichern unter")));
+        if (pfad.isEmpty()) return false;
+    }
+    if (!schreiben(pfad)) return false;
+    m_dateiname = pfad;
+    m_geaendert = false;
+    beschriftungSetzen(Beschriftung_aus_Pfad(pfad));
+    return true;
+}
+
+void Editor::oeffnen()
+{
+    if (!speichernFragen()) return;
+    const QString pfad = Dialogdienst::instanz().dateiOeffnen(this, Auswahl(QStringLiteral("Öffnen")));
+    if (pfad.isEmpty()) return;
+    QString text;
+    if (!lesen(pfad, text)) return;
+    textSetzen(text);
+    m_dateiname = pfad;
+    beschriftungSetzen(QFileInfo(pfad).fileName());
+}
+
+void Editor::speichernUnter()
+{
+    const QString pfad =
+        Dialogdienst::instanz().dateiSpeichern(this, Auswahl(QStringLiteral("Speichern unter"), m_dateiname));
+    if (pfad.isEmpty()) return;
+    if (!schreiben(pfad)) return;
+    m_dateiname = pfad;
+    m_geaendert = false;
+    beschriftungSetzen(QFileInfo(pfad).fileName());
+}
+
+void Editor::MenuDatei_Click(int eintrag)
+{
+    switch (eintrag) {
+    case 1: oeffnen(); break;
+    case 2: Datei_speichern(); break;
+    case 3: speichernUnter(); break;
+    case 5: Datei_drucken(); break;
+    default: break;
+    }
+}
+
+void Editor::Datei_drucken()
+{
+    if (m_geaendert) {
+        // Printing works from the file on disk, so unsaved text is either saved or not printed.
+        if (!speichernGewuenscht()) return;
+        // A failed save has been reported; printing the older file on disk would mislead.
+        if (!Datei_speichern()) return;
+    }
+    if (m_dateiname.isEmpty()) return;
+
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!Dialogdienst::instanz().drucker(this, drucker)) return;
+    QStringList zeilen;
+    if (!Textdatei_zeilen(m_dateiname, zeilen) || zeilen.isEmpty()) return;
+
+    // Positions are measured from the paper's edge, not from the printable area.
+    drucker.setFullPage(true);
+    QPainter maler;
+    if (!maler.begin(&drucker)) return;
+    QFont schrift(SCHRIFT);
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setPointSizeF(DRUCK_SCHRIFTGRAD);
+    maler.setFont(schrift);
+    const double mm = drucker.resolution() / 25.4;
+    const double oberlaenge = QFontMetricsF(schrift, &drucker).ascent();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const int zeile = i % DRUCK_ZEILEN_JE_SEITE;
+        if (i > 0 && zeile == 0) drucker.newPage();
+        const double oben = (DRUCK_RAND_OBEN + zeile * DRUCK_ZEILENABSTAND) * mm;
+        // drawText at a point never wraps: a long line runs on past the margin.
+        maler.drawText(QPointF(DRUCK_RAND_LINKS * mm, oben + oberlaenge), zeilen[i]);
+    }
+    maler.end();
+}
+
+bool Editor::darfSchliessen()
+{
+    if (!m_geaendert) return true;
+    Meldung m;
+    m.titel = TITEL;
+    m.text = QStringLiteral("Der Text ") + windowTitle() +
+             QStringLiteral(" ist noch nicht gespeichert. Soll der Text gespeichert werden?");
+    m.symbol = Symbol::Frage;
+    m.knoepfe = Ja | Nein | Abbrechen;
+    switch (Dialogdienst::instanz().meldung(this, m)) {
+    case Ja: return Datei_speichern();
+    case Nein: return true;
+    default: return false;
+    }
+}
+
+void Editor::geschlossen() { dienste().Dateimenue_setzen(QString(), false, false, false); }
+
+}  // namespace pelagrix

@@ -1,0 +1,75 @@
+#pragma once
+// The built-in plain-text editor: shows the protocol after every "&Protokoll", edits the
+// waypoint and reference-place files, and opens, saves and prints any text file (code page
+// 1252). The main window's "&Datei" menu acts on it while it is the active child.
+
+#include "core/Werkzeugfenster.h"
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace pelagrix {
+
+class Editor : public Werkzeugfenster {
+    Q_OBJECT
+public:
+    explicit Editor(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
+
+    // As the frame's, but a restored placement gets the editor's own correction (right edge)
+    // instead of the tools' move to the top left.
+    QMdiSubWindow* einbetten(QMdiArea* bereich);
+
+    // Loads a file (asking first to save unsaved changes); the caret goes to the end so the
+    // newest protocol record is in view. A failed load keeps the previous text.
+    void Datei_laden(const QString& pfad);
+    // The "&Datei" entries: 1 open, 2 save, 3 save as, 5 print.
+    void MenuDatei_Click(int eintrag);
+    // True when the text was written; false when the user gave no name or the write failed
+    // (the failure has been reported and the text stays "changed").
+    bool Datei_speichern();
+    // Prints the file Dateiname from disk, 75 lines a page; an unnamed text prints nothing.
+    void Datei_drucken();
+
+    QString Dateiname() const { return m_dateiname; }
+    bool geaendert() const { return m_geaendert; }
+    QPlainTextEdit* textfeld() const { return m_text; }
+
+    // Caption of a path: the part after the last folder separator, at most 30 characters.
+    static QString Beschriftung_aus_Pfad(const QString& pfad);
+    // The editor's own correction of a placement against the client area (pixels): too wide
+    // becomes the area's width; a window off the area moves to its right edge at full height.
+    static QRect Platzierung_korrigieren(const QRect& fenster, const QRect& client);
+
+    void aktiviert() override;
+    void deaktiviert() override;
+
+protected:
+    bool darfSchliessen() override;
+    void geschlossen() override;
+    bool groesseVeraenderbar() const override { return true; }
+    void standardPlatzierung(QMdiSubWindow* rahmen) override;
+    void fokusSetzen() override;
+
+private:
+    void textGeaendert();
+    void schriftSetzen();
+    void beschriftungSetzen(const QString& text);
+    // "Soll die aktuelle Datei gespeichert werden?" (Ja/Nein); true on Ja.
+    bool speichernGewuenscht();
+    // Asks when changed and saves on Ja; false when that save failed and the caller stops.
+    bool speichernFragen();
+    // Reads the file; on failure reports it and returns false.
+    bool lesen(const QString& pfad, QString& text);
+    // Writes the text; on failure reports it and returns false.
+    bool schreiben(const QString& pfad);
+    void textSetzen(const QString& text);
+    void oeffnen();
+    void speichernUnter();
+
+    QPlainTextEdit* m_text;
+    QString m_dateiname;
+    bool m_geaendert = false;
+};
+
+}  // namespace pelagrix
