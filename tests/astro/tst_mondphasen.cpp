@@ -29,6 +29,36 @@ Zeitpunkt aus_Text(const QString& text)
 
 const double ZWEI_STUNDEN = 2.0 / 24.0;
 
+// The calendar formulas written out step by step, as the reference for the conversions.
+double jd_nach_Formel(int Y, int M, int D, int sekunden)
+{
+    if (M <= 2) {
+        Y -= 1;
+        M += 12;
+    }
+    const double A = std::floor(Y / 100.0);
+    const double B = 2.0 - A + std::floor(A / 4.0);
+    return std::floor(365.25 * (Y + 4716.0)) + std::floor(30.6001 * (M + 1.0)) + D + B - 1524.5
+         + sekunden / 86400.0;
+}
+
+Zeitpunkt datum_nach_Formel(double jd)
+{
+    const double J = jd + 0.5, Z = std::floor(J), F = J - Z;
+    double A = Z;
+    if (Z >= 2299161) {
+        const double alpha = std::floor((Z - 1867216.25) / 36524.25);
+        A = Z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double B = A + 1524, C = std::floor((B - 122.1) / 365.25), D = std::floor(365.25 * C);
+    const double E = std::floor((B - D) / 30.6001);
+    const int tag = int(std::floor(B - D - std::floor(30.6001 * E) + F));
+    const int monat = int(E < 14 ? E - 1 : E - 13);
+    const int jahr = int(monat < 3 ? C - 4715 : C - 4716);
+    const int s = int(std::floor((J - std::floor(J)) * 86400 + 0.5));
+    return Zeitpunkt_aus(jahr, monat, tag) + std::chrono::seconds{s};
+}
+
 }  // namespace
 
 class TestMondphasen : public QObject {
@@ -39,6 +69,7 @@ private slots:
     void julianisches_Datum();
     void datum_aus_JD_data();
     void datum_aus_JD();
+    void umrechnungen_folgen_den_Kalenderformeln();
 
     void phasentabelle_data();
     void phasentabelle();
@@ -94,6 +125,29 @@ void TestMondphasen::datum_aus_JD()
     const Zeitpunkt t = Datum_aus_JD(jd);
     QCOMPARE(alsDatum(t).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), sekunden);
     QCOMPARE(minuten(t), angezeigt);
+}
+
+void TestMondphasen::umrechnungen_folgen_den_Kalenderformeln()
+{
+    // Every day from 1583 to 2200, at the start, the middle and the last second of the day, and
+    // back from Julian dates with awkward fractions.
+    using namespace std::chrono;
+    const sys_days erster{year{1583} / January / 1};
+    const sys_days letzter{year{2200} / December / 31};
+    for (sys_days tag = erster; tag <= letzter; tag += days{1}) {
+        const year_month_day ymd{tag};
+        const int Y = int(ymd.year()), M = int(unsigned(ymd.month())), D = int(unsigned(ymd.day()));
+        for (int sekunden : {0, 43199, 86399}) {
+            const double jd = Julianisches_Datum(tag + seconds{sekunden});
+            if (jd != jd_nach_Formel(Y, M, D, sekunden))
+                QFAIL(qPrintable(QStringLiteral("JD %1-%2-%3 +%4 s").arg(Y).arg(M).arg(D).arg(sekunden)));
+        }
+        const double jd0 = double(tag.time_since_epoch().count()) + 2440587.5;
+        for (double bruchteil : {0.0, 0.2500001, 0.4999999, 0.73, 0.99999999}) {
+            if (Datum_aus_JD(jd0 + bruchteil) != datum_nach_Formel(jd0 + bruchteil))
+                QFAIL(qPrintable(QStringLiteral("Datum %1-%2-%3 +%4").arg(Y).arg(M).arg(D).arg(bruchteil)));
+        }
+    }
 }
 
 void TestMondphasen::phasentabelle_data()

@@ -1,0 +1,263 @@
+// The calculator window frame: message catalogue, key filter in the boxes, arrow keys,
+// select-all, hemisphere toggles, "---" reset, placement, status title and the error trap.
+
+#include "support/Testumgebung.h"
+
+#include "core/Rechnerfenster.h"
+#include "core/modDaten.h"
+#include "core/modDatenmodul.h"
+#include "core/modFehlerbehandlung.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace pelagrix;
+using namespace pelagrix::test;
+
+namespace {
+
+// A small tool with every kind of field the frame offers.
+class Probefenster : public Rechnerfenster {
+public:
+    explicit Probefenster(Hauptfensterdienste& d)
+        : Rechnerfenster(d, QStringLiteral("frmProbe"), QStringLiteral("Probe"), 42)
+    {
+        betrag = zahl(QStringLiteral("Betrag"), QStringLiteral("kn"), {3, 1, true, 5});
+        breite = maske(QStringLiteral("Breite"), QStringLiteral("##°##\\,#'"));
+        vz = hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
+        resultat = ergebnis(QStringLiteral("Breite"));
+    }
+    Zahlenfeld* betrag;
+    Maskenfeld* breite;
+    Hemisphaere* vz;
+    QLabel* resultat;
+    bool werfen = false;
+
+protected:
+    void berechnen() override
+    {
+        const double b = winkelLesen(breite, vz->buchstabe(), 90);
+        zahlLesen(betrag);
+        if (werfen) throw std::runtime_error("kaputt");
+        setzen(resultat, b, QStringLiteral("0.0000"));
+    }
+    QString protokollTitel() const override { return QStringLiteral("Probe"); }
+    QStringList protokollZeilen() const override { return {}; }
+};
+
+struct Umgebung {
+    Testordner ordner;
+    Dialogrekorder dialoge;
+    Hauptfensterattrappe haupt;
+    QMdiArea bereich;
+    Umgebung()
+    {
+        bereich.resize(800, 600);
+        haupt.client = QRect(0, 0, 800, 600);
+    }
+};
+
+}  // namespace
+
+class TstRahmen : public QObject {
+    Q_OBJECT
+private slots:
+    void katalog_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<QString>("titel");
+        const int W = int(Symbol::Warnung), I = int(Symbol::Information), F = int(Symbol::Fehler);
+        QTest::newRow("1") << 1 << " 'Datum'" << "Bitte prüfen Sie Ihre Eingaben im Feld  'Datum'" << W << "Pelagrix";
+        QTest::newRow("2") << 2 << "" << "Bitte berechnen Sie zuerst das Ergebnis!" << W << "Pelagrix";
+        QTest::newRow("4") << 4 << ""
+                           << "Distanz ist größer als 600 sm.\r\nBitte benutzen Sie das Verfahren 'vergößerte Breite'" << W
+                           << "Pelagrix";
+        QTest::newRow("7") << 7 << "" << "Bei der angegebenen Genauigkeit ist dieses Programm\r\nvon 1950 bis 2050 einsetzbar!"
+                           << I << "Pelagrix";
+        QTest::newRow("10") << 10 << "" << "FüG ist 0 - der Kurs ist deshalb unbestimmt!" << I << "Pelagrix";
+        QTest::newRow("14") << 14 << "" << "Bitte berechnen Sie zuerst alle Standlinen." << I << "Pelagrix";
+        QTest::newRow("17") << 17 << "" << "Bezugsortdatei ist nicht vorhanden oder enthält keine Daten!" << W << "Pelagrix";
+        QTest::newRow("100") << 100 << " cmdBerechnen_Click"
+                             << "Bitte kontaktieren Sie den Programmautor und beschreiben\r\nSie den Fehler unter Angabe der "
+                                "folgenden Zeile:\r\n\r\nFehlernummer: 100 cmdBerechnen_Click"
+                             << F << "Programmfehler";
+    }
+    void katalog()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QFETCH(int, symbol);
+        QFETCH(QString, titel);
+        Dialogrekorder d;
+        Fehlermeldung(nummer, text);
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen[0].text, erwartet);
+        QCOMPARE(int(d.meldungen[0].symbol), symbol);
+        QCOMPARE(d.meldungen[0].titel, titel);
+        QCOMPARE(d.meldungen[0].knoepfe, int(Ok));
+        QCOMPARE(d.meldungen[0].hilfeThema, nummer);
+    }
+
+    void unbekannteNummerZeigtNichts()
+    {
+        Dialogrekorder d;
+        Fehlermeldung(18);
+        Fehlermeldung(99);
+        QVERIFY(d.meldungen.isEmpty());
+    }
+
+    void tastenfilterImFeld()
+    {
+        Umgebung u;
+        auto* f = new Probefenster(u.haupt);
+        f->einbetten(&u.bereich);
+        Zahlenfeld feld({6, 2, false, 7});
+        QTest::keyClicks(&feld, "12,50");
+        QCOMPARE(feld.text(), QStringLiteral("12,50"));
+        QTest::keyClicks(&feld, "1");  // a third decimal
+        QCOMPARE(feld.text(), QStringLiteral("12,50"));
+        QCOMPARE(u.dialoge.piepser, 1);
+        feld.clear();
+        QTest::keyClicks(&feld, "1234567");  // a seventh integer digit
+        QCOMPARE(feld.text(), QStringLiteral("123456"));
+        feld.selectAll();
+        QTest::keyClicks(&feld, "-");  // no negatives here
+        QCOMPARE(feld.text(), QStringLiteral("123456"));
+
+        // (3, 1, yes): "-" with the caret inside 12,5 moves the sign to the front and beeps.
+        f->betrag->setText("12,5");
+        f->betrag->setCursorPosition(2);
+        u.dialoge.piepser = 0;
+        QTest::keyClick(f->betrag, Qt::Key_Minus);
+        QCOMPARE(f->betrag->text(), QStringLiteral("-12,5"));
+        QCOMPARE(u.dialoge.piepser, 1);
+        f->betrag->setCursorPosition(3);
+        QTest::keyClick(f->betrag, Qt::Key_Plus);
+        QCOMPARE(f->betrag->text(), QStringLiteral("+12,5"));
+        f->betrag->setText("-12");
+        f->betrag->setCursorPosition(3);
+        QTest::keyClick(f->betrag, Qt::Key_3);  // the sign counts as an integer place
+        QCOMPARE(f->betrag->text(), QStringLiteral("-12"));
+        QTest::keyClick(f->betrag, Qt::Key_A);
+        QCOMPARE(f->betrag->text(), QStringLiteral("-12"));
+    }
+
+    void pfeiltastenUndMarkieren()
+    {
+        Umgebung u;
+        u.bereich.show();
+        auto* f = new Probefenster(u.haupt);
+        f->einbetten(&u.bereich);
+        QVERIFY(QTest::qWaitForWindowActive(&u.bereich));
+        f->betrag->setText("12");
+        f->betrag->setFocus();
+        QTRY_VERIFY(f->betrag->hasFocus());
+        QTRY_COMPARE(f->betrag->selectedText(), QStringLiteral("12"));  // select-all on focus
+        QTest::keyClick(f->betrag, Qt::Key_Down);
+        QTRY_VERIFY(f->breite->hasFocus());
+        QTest::keyClick(f->breite, Qt::Key_Up);
+        QTRY_VERIFY(f->betrag->hasFocus());
+        // Activation: status title and focus to the first field.
+        QCOMPARE(u.haupt.statustext, QStringLiteral("Probe"));
+    }
+
+    void hemisphaereUndZuruecksetzen()
+    {
+        Umgebung u;
+        auto* f = new Probefenster(u.haupt);
+        f->einbetten(&u.bereich);
+        f->betrag->setText("1");
+        QVERIFY(f->breite->setzen("54°30,5'"));
+        f->cmdBerechnen_Click();
+        QCOMPARE(f->resultat->text(), QStringLiteral("54,5083"));
+        f->vz->umschalten();
+        QCOMPARE(f->vz->buchstabe(), QStringLiteral("S"));
+        QCOMPARE(f->resultat->text(), QStringLiteral("---"));
+        f->cmdBerechnen_Click();
+        QCOMPARE(f->resultat->text(), QStringLiteral("-54,5083"));
+        f->vz->umschalten();
+        QCOMPARE(f->vz->buchstabe(), QStringLiteral("N"));
+        f->vz->setzen("X");  // any other text stays
+        f->vz->umschalten();
+        QCOMPARE(f->vz->buchstabe(), QStringLiteral("X"));
+        // A masked box that does not take a text keeps its content.
+        QVERIFY(!f->breite->setzen("5430,5"));
+        QCOMPARE(f->breite->anzeige(), QStringLiteral("54°30,5'"));
+        // An invalid degree-minute text: message 1 with the caption, focus back into the box.
+        f->breite->setzen("54°60,0'");
+        f->cmdBerechnen_Click();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen[0].text, QStringLiteral("Bitte prüfen Sie Ihre Eingaben im Feld  'Breite'"));
+    }
+
+    void fehlerfalleLaesstFensterBenutzbar()
+    {
+        Umgebung u;
+        auto* f = new Probefenster(u.haupt);
+        f->einbetten(&u.bereich);
+        f->betrag->setText("1");
+        f->breite->setzen("10°00,0'");
+        f->werfen = true;
+        f->cmdBerechnen_Click();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QVERIFY(u.dialoge.meldungen[0].text.endsWith("Fehlernummer: 100 cmdBerechnen_Click"));
+        QCOMPARE(f->resultat->text(), QStringLiteral("---"));
+        f->werfen = false;
+        f->cmdBerechnen_Click();
+        QCOMPARE(f->resultat->text(), QStringLiteral("10,0000"));
+    }
+
+    void platzierung()
+    {
+        Umgebung u;
+        // Closing saves the placement even while placement memory is off.
+        auto* f = new Probefenster(u.haupt);
+        auto* sw = f->einbetten(&u.bereich);
+        sw->move(30, 40);
+        sw->close();
+        Platzierung p;
+        QVERIFY(Platzierung_lesen("frmProbe", p));
+        QCOMPARE(p.normal.topLeft(), QPoint(30, 40));
+        QCOMPARE(Einstellung_lesen("frmProbe", "Left"), QStringLiteral("450"));  // twips
+        QCOMPARE(u.haupt.statustext, QString());  // cleared on close
+
+        // Restored only with memory on; a position right of the client area falls back to 0,0.
+        u.haupt.fenstereinstellungen = true;
+        auto* g = new Probefenster(u.haupt);
+        QCOMPARE(g->einbetten(&u.bereich)->pos(), QPoint(30, 40));
+        g->rahmen()->close();
+        Einstellung_speichern("frmProbe", "Left", QString::number(790 * 15));
+        auto* h = new Probefenster(u.haupt);
+        QCOMPARE(h->einbetten(&u.bereich)->pos(), QPoint(0, 0));
+    }
+
+    void positionskorrektur_data()
+    {
+        QTest::addColumn<QRect>("fenster");
+        QTest::addColumn<QPoint>("erwartet");
+        QTest::newRow("passt") << QRect(100, 100, 300, 200) << QPoint(100, 100);
+        QTest::newRow("rechts hinaus") << QRect(700, 10, 300, 200) << QPoint(0, 0);
+        QTest::newRow("knapp rechts (Rand 100 Twips)") << QRect(506, 10, 300, 200) << QPoint(506, 10);
+        QTest::newRow("unten hinaus") << QRect(10, 500, 300, 200) << QPoint(0, 0);
+        QTest::newRow("links hinaus") << QRect(-7, 10, 300, 200) << QPoint(0, 0);
+        QTest::newRow("knapp links") << QRect(-6, 10, 300, 200) << QPoint(-6, 10);
+    }
+    void positionskorrektur()
+    {
+        QFETCH(QRect, fenster);
+        QFETCH(QPoint, erwartet);
+        QCOMPARE(Werkzeugfenster::Position_korrigieren(fenster, QRect(0, 0, 800, 600)), erwartet);
+    }
+};
+
+QTEST_MAIN(TstRahmen)
+#include "tst_rahmen.moc"

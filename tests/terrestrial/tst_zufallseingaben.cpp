@@ -1,0 +1,140 @@
+// A long seeded random keystroke sequence into every field of the two calculators, with their
+// buttons pressed in between: no crash, no "nan"/"inf", only catalogue messages, and afterwards
+// the window still computes right.
+
+#include "support/Testumgebung.h"
+
+#include "core/modFehlerbehandlung.h"
+#include "terrestrial/frmFidK.h"
+#include "terrestrial/frmHoehenwinkel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <functional>
+
+using namespace pelagrix;
+using namespace pelagrix::test;
+
+namespace {
+
+struct Taste {
+    Qt::Key key;
+    char zeichen;  // 0: a key without text
+};
+
+const Taste TASTEN[] = {
+    {Qt::Key_0, '0'}, {Qt::Key_1, '1'}, {Qt::Key_2, '2'}, {Qt::Key_3, '3'}, {Qt::Key_4, '4'},
+    {Qt::Key_5, '5'}, {Qt::Key_6, '6'}, {Qt::Key_7, '7'}, {Qt::Key_8, '8'}, {Qt::Key_9, '9'},
+    {Qt::Key_A, 'a'}, {Qt::Key_X, 'x'}, {Qt::Key_E, 'e'}, {Qt::Key_N, 'n'}, {Qt::Key_Plus, '+'},
+    {Qt::Key_Minus, '-'}, {Qt::Key_Comma, ','}, {Qt::Key_Period, '.'}, {Qt::Key_Space, ' '},
+    {Qt::Key_Backspace, 0}, {Qt::Key_Delete, 0}, {Qt::Key_Left, 0}, {Qt::Key_Right, 0},
+    {Qt::Key_Home, 0}, {Qt::Key_End, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 0},
+    {Qt::Key_Return, 0}, {Qt::Key_Enter, 0}, {Qt::Key_Escape, 0}, {Qt::Key_Tab, 0},
+};
+
+bool Im_Katalog(const Meldung& m)
+{
+    for (int n = 1; n <= 100; ++n) {
+        const QString t = Meldungstext(n);
+        if (t.isEmpty()) continue;
+        if (n == 1 && m.text.startsWith(t) && m.text.endsWith("'") && m.hilfeThema == 1) return true;
+        if (n == 100 && m.text.startsWith(t) && m.titel == "Programmfehler") return true;
+        if (m.text == t && m.hilfeThema == n) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TstZufallseingaben : public QObject {
+    Q_OBJECT
+
+    void Haemmern(const std::function<Rechnerfenster*()>& oeffnen, quint32 saat,
+                 const std::function<void(Rechnerfenster*)>& pruefen)
+    {
+        Testordner ordner;
+        Dialogrekorder dialoge;
+        Hauptfensterattrappe haupt;
+        QMdiArea bereich;
+        bereich.resize(900, 700);
+        bereich.show();
+        QRandomGenerator zufall(saat);
+
+        QPointer<Rechnerfenster> f = oeffnen();
+        f->einbetten(&bereich);
+        int tasten = 0;
+        for (int schritt = 0; schritt < 3000; ++schritt) {
+            if (!f || !f->isVisible()) {  // Escape closed it: open it again
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                f = oeffnen();
+                f->einbetten(&bereich);
+            }
+            const auto felder = f->findChildren<QLineEdit*>();
+            QLineEdit* feld = felder.at(zufall.bounded(felder.size()));
+            const int wahl = zufall.bounded(100);
+            if (wahl < 3) {
+                f->knopfBerechnen()->click();
+            } else if (wahl < 5) {
+                f->knopfProtokoll()->click();
+            } else if (wahl < 6) {
+                for (auto* c : f->findChildren<QCheckBox*>()) c->click();
+            } else if (feld->isVisible()) {
+                const Taste& t = TASTEN[zufall.bounded(int(std::size(TASTEN)))];
+                QTest::keyClick(feld, t.key, Qt::NoModifier);
+                ++tasten;
+            }
+            if (!f) continue;
+            for (QLabel* l : f->findChildren<QLabel*>()) {
+                const QString s = l->text().toLower();
+                QVERIFY2(!s.contains("nan") && !s.contains("inf"), qPrintable(l->text()));
+            }
+        }
+        QVERIFY2(tasten > 1500, "the sequence must really reach the boxes");
+        QVERIFY(dialoge.piepser > 0);
+        for (const auto& m : dialoge.meldungen) QVERIFY2(Im_Katalog(m), qPrintable(m.text));
+
+        if (!f || !f->isVisible()) {
+            f = oeffnen();
+            f->einbetten(&bereich);
+        }
+        pruefen(f);
+    }
+
+private slots:
+    void feuerInDerKimm()
+    {
+        Hauptfensterattrappe haupt;
+        Haemmern([&] { return new frmFidK(haupt); }, 4711, [](Rechnerfenster* r) {
+            auto* f = static_cast<frmFidK*>(r);
+            f->augeshoehe()->setText("2");
+            f->feuerhoehe()->setText("20");
+            f->cmdBerechnen_Click();
+            QCOMPARE(f->ergebnisse().at(0)->text(), QStringLiteral("12,21 sm"));
+        });
+    }
+
+    void hoehenwinkel()
+    {
+        Hauptfensterattrappe haupt;
+        Haemmern([&] { return new frmHoehenwinkel(haupt); }, 815, [](Rechnerfenster* r) {
+            auto* f = static_cast<frmHoehenwinkel*>(r);
+            f->winkel()->setzen("00°05,0'");
+            f->objekthoehe()->setText("50");
+            f->augeshoehe()->setText("2");
+            if (f->fusspunkt()->isChecked()) f->fusspunkt()->click();
+            f->cmdBerechnen_Click();
+            QCOMPARE(f->ergebnisse().at(0)->text(), QStringLiteral("11,11 sm"));
+        });
+    }
+};
+
+QTEST_MAIN(TstZufallseingaben)
+#include "tst_zufallseingaben.moc"
