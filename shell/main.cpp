@@ -1,2 +1,34 @@
-// Placeholder until the main window lands.
-int main() { return 0; }
+// Pelagrix: the program. The info window stands for one second as the splash screen, then the
+// main window opens.
+
+#include "shell/frmInfo.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelagrix"));
+    QApplication::setOrganizationName(QStringLiteral("Pelagrix"));
+    QApplication::setApplicationVersion(QStringLiteral(PELAGRIX_VERSION));
+    // The whole interface is German, whatever the system's language: the standard buttons of
+    // Qt's dialogs too ("Ja", "Nein", "Abbrechen").
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
+
+    // The main window loads the settings itself as it is built, after the splash.
+    std::unique_ptr<pelagrix::frmMain> hauptfenster;
+    pelagrix::frmInfo::Als_Splash_zeigen([&hauptfenster] {
+        hauptfenster = std::make_unique<pelagrix::frmMain>();
+        hauptfenster->show();
+    });
+    return app.exec();
+}

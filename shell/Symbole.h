@@ -1,0 +1,24 @@
+#pragma once
+// The pictograms of the main window's toolbars and menus, drawn in code so that each stays
+// sharp at 16 and 24 pixels and on high-resolution screens.
+
+#include <QIcon>
+#include <QImage>
+
+namespace pelagrix {
+
+enum class Symbolart {
+    Feuer, Hoehenwinkel, Distanz, Kurs, Peilung, Strom, Grosskreis, Besteck,
+    Ephemeriden, Sextant, HoeheAzimut, Index, Mittagsbreite, Ort, AufUntergang, Sternkarte, Mond,
+    Skarvel, Zeit, Relingslog, Grenzkurs, Gezeit,
+    Editor, Protokoll, Wegpunkte, Bezugsorte, Optionen, Hilfe,
+};
+
+inline constexpr int SYMBOLANZAHL = int(Symbolart::Hilfe) + 1;
+
+// The pictogram with pixmaps for 16, 24, 32 and 48 pixels.
+QIcon Piktogramm(Symbolart art);
+// One rendering of `kante` × `kante` pixels on a transparent ground.
+QImage Piktogrammbild(Symbolart art, int kante);
+
+}  // namespace pelagrix

@@ -1,0 +1,603 @@
+#include "shell/frmMain.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Werkzeugfenster.h"
+#include "core/modDaten.h"
+#include "core/modDatenmodul.h"
+#include "core/modDatenordner.h"
+#include "core/modFehlerbehandlung.h"
+#include "core/modProtokoll.h"
+#include "shell/BackPic.h"
+#include "shell/Editor.h"
+#include "shell/Hilfe.h"
+#include "shell/Produktinfo.h"
+#include "shell/Symbole.h"
+#include "shell/frmInfo.h"
+#include "shell/modShell.h"
+#include "terrestrial/frmFidK.h"
+#include "terrestrial/frmHoehenwinkel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace pelagrix {
+
+namespace {
+
+const QString EINSTELLUNGEN = QStringLiteral("Einstellungen");
+const QString SYMBOLLEISTE = QStringLiteral("SymbolleisteMain");
+const QString FENSTEREINSTELLUNGEN = QStringLiteral("Fenstereinstellungen");
+const QString HAUPTFENSTER = QStringLiteral("frmMain");
+
+// Design size of the frame in twips; used when no placement is restored and the window is not
+// maximised.
+constexpr int DESIGNBREITE = 11715, DESIGNHOEHE = 8310;
+
+using Fabrik = std::function<Werkzeugfenster*(Hauptfensterdienste&)>;
+
+// The tool windows the program has. A window missing here keeps its menu entry and button, but
+// disabled.
+const QHash<QString, Fabrik>& fabriken()
+{
+    static const QHash<QString, Fabrik> f = {
+        {QStringLiteral("frmFidK"), [](Hauptfensterdienste& d) -> Werkzeugfenster* { return new frmFidK(d); }},
+        {QStringLiteral("frmHoehenwinkel"),
+         [](Hauptfensterdienste& d) -> Werkzeugfenster* { return new frmHoehenwinkel(d); }},
+    };
+    return f;
+}
+
+// The hourglass while a window is built or the help viewer starts.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
+
+QString Uhrzeittext(const QDateTime& dt) { return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+
+}  // namespace
+
+frmMain::frmMain(QWidget* eltern) : QMainWindow(eltern)
+{
+    setObjectName(HAUPTFENSTER);
+    setWindowTitle(QStringLiteral("Pelagrix"));
+    setWindowIcon(Piktogramm(Symbolart::Kurs));
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiBereich"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    m_hintergrund = new BackPic(m_mdi, BackPic::Gekachelt, BackPic::Seekachel(), QColor(128, 128, 128));
+
+    // The help file of the program: one viewer window, owned here.
+    m_hilfe = std::make_unique<Hilfesystem>(this);
+    Hilfedienst::setzen(m_hilfe.get());
+
+    menuesBauen();
+    statusleisteBauen();
+    Statustext_setzen(QStringLiteral("Willkommen bei den Pelagrix"));
+    Einstellungen_laden();
+    einstellungenAnwenden();
+
+    m_zone = QTimeZone::systemTimeZone();
+    m_jetzt = [] { return QDateTime::currentDateTimeUtc(); };
+    m_uhr.setInterval(1000);
+    connect(&m_uhr, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    Timer1_Timer();
+    m_uhr.start();
+}
+
+frmMain::~frmMain()
+{
+    m_uhr.stop();
+    if (Hilfedienst::instanz() == m_hilfe.get()) Hilfedienst::setzen(nullptr);
+}
+
+// ---------------------------------------------------------------- building
+
+QMenu* frmMain::menueBauen(const QString& titel, const QString& objektname, const QList<Eintrag>& eintraege)
+{
+    QMenu* menue = menuBar()->addMenu(titel);
+    menue->setObjectName(objektname);
+    for (const Eintrag& e : eintraege) {
+        if (e.text == QLatin1String("-")) {
+            menue->addSeparator();
+            continue;
+        }
+        QAction* a = menue->addAction(e.text);
+        a->setObjectName(e.name);
+        if (!e.tipp.isEmpty()) a->setToolTip(e.tipp);
+        if (e.symbol >= 0) a->setIcon(Piktogramm(Symbolart(e.symbol)));
+        if (e.befehl) connect(a, &QAction::triggered, this, e.befehl);
+        else a->setEnabled(false);
+    }
+    return menue;
+}
+
+QToolBar* frmMain::leisteBauen(const QString& objektname, const QList<QAction*>& aktionen)
+{
+    auto* leiste = new QToolBar(objektname, this);
+    leiste->setObjectName(objektname);
+    leiste->setIconSize(QSize(24, 24));
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    // The same actions as the menu, separators included: button i is entry i.
+    leiste->addActions(aktionen);
+    addToolBar(Qt::TopToolBarArea, leiste);
+    m_leisten << leiste;
+    return leiste;
+}
+
+frmMain::Eintrag frmMain::werkzeugeintrag(const QString& text, const QString& tipp, const QString& fenster, int symbol)
+{
+    Eintrag e{text, tipp, QStringLiteral("mnu") + fenster.mid(3), symbol, {}};
+    if (Werkzeug_vorhanden(fenster)) e.befehl = [this, fenster] { Werkzeug_oeffnen(fenster); };
+    return e;
+}
+
+void frmMain::menuesBauen()
+{
+    const Eintrag strich{QStringLiteral("-"), {}, {}, -1, {}};
+    auto sym = [](Symbolart s) { return int(s); };
+
+    QMenu* datei = menueBauen(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"), {
+        {QStringLiteral("Ö&ffnen..."), {}, QStringLiteral("mnuOeffnen"), -1, [this] { MenuDatei_Click(1); }},
+        {QStringLiteral("&Speichern"), {}, QStringLiteral("mnuSpeichern"), -1, [this] { MenuDatei_Click(2); }},
+        {QStringLiteral("Speichern &unter..."), {}, QStringLiteral("mnuSpeichernUnter"), -1, [this] { MenuDatei_Click(3); }},
+        strich,
+        {QStringLiteral("&Drucken..."), {}, QStringLiteral("mnuDrucken"), -1, [this] { MenuDatei_Click(5); }},
+        strich,
+        {QStringLiteral("&Beenden"), {}, QStringLiteral("mnuBeenden"), -1, [this] { MenuDatei_Click(7); }},
+    });
+    m_oeffnen = datei->actions().at(0);
+    m_speichern = datei->actions().at(1);
+    m_speichernUnter = datei->actions().at(2);
+    Dateimenue_setzen(QString(), false, false, false);
+
+    // "&Distanz, Fahrt und Zeit" opens the inland variant when "Binnen" is set; which one is
+    // decided at the click, since the option dialog may change it meanwhile.
+    Eintrag distanz{QStringLiteral("&Distanz, Fahrt und Zeit"), QStringLiteral("Distanz, Fahrt und Zeit"),
+                    QStringLiteral("mnuDistanz"), sym(Symbolart::Distanz), {}};
+    if (Werkzeug_vorhanden(QStringLiteral("frmDistanz")) && Werkzeug_vorhanden(QStringLiteral("frmDistanz2")))
+        distanz.befehl = [this] {
+            const QString binnen = Einstellungen().Binnen.trimmed();
+            Werkzeug_oeffnen(binnen.isEmpty() || binnen == QLatin1String("0") ? QStringLiteral("frmDistanz")
+                                                                              : QStringLiteral("frmDistanz2"));
+        };
+
+    QMenu* terrestrisch = menueBauen(QStringLiteral("&Terrestrisch"), QStringLiteral("mnuTerrestrisch"), {
+        werkzeugeintrag(QStringLiteral("&Feuer in der Kimm"), QStringLiteral("Feuer in der Kimm"), QStringLiteral("frmFidK"), sym(Symbolart::Feuer)),
+        werkzeugeintrag(QStringLiteral("&Höhenwinkel"), QStringLiteral("Höhenwinkel"), QStringLiteral("frmHoehenwinkel"), sym(Symbolart::Hoehenwinkel)),
+        distanz,
+        strich,
+        werkzeugeintrag(QStringLiteral("&Kursbeschickung"), QStringLiteral("Kursbeschickung"), QStringLiteral("frmKursbeschickung"), sym(Symbolart::Kurs)),
+        werkzeugeintrag(QStringLiteral("&Peilungsbeschickung"), QStringLiteral("Peilungsbeschickung"), QStringLiteral("frmPeilung"), sym(Symbolart::Peilung)),
+        strich,
+        werkzeugeintrag(QStringLiteral("&Stromberechnung"), QStringLiteral("Stromberechnung"), QStringLiteral("frmStrom"), sym(Symbolart::Strom)),
+        strich,
+        werkzeugeintrag(QStringLiteral("&Grosskreisnavigation"), QStringLiteral("Großkreisnavigation"), QStringLiteral("frmGrosskreis"), sym(Symbolart::Grosskreis)),
+        werkzeugeintrag(QStringLiteral("&Besteckrechnung"), QStringLiteral("Besteckrechnung"), QStringLiteral("frmBesteck"), sym(Symbolart::Besteck)),
+    });
+
+    QMenu* astro = menueBauen(QStringLiteral("Astro&navigation"), QStringLiteral("mnuAstronavigation"), {
+        werkzeugeintrag(QStringLiteral("&Ephemeridenberechnung"), QStringLiteral("Ephemeriedenberechnung"), QStringLiteral("frmEphemeriden"), sym(Symbolart::Ephemeriden)),
+        werkzeugeintrag(QStringLiteral("&Sextantenbeschickung"), QStringLiteral("Sextantenbeschickung"), QStringLiteral("frmSextanten"), sym(Symbolart::Sextant)),
+        werkzeugeintrag(QStringLiteral("&Berechnete Höhe und Azimut"), QStringLiteral("Berechnete Höhe und Azimut"), QStringLiteral("frmHr_und_AZ"), sym(Symbolart::HoeheAzimut)),
+        werkzeugeintrag(QStringLiteral("&Indexberichtigung"), QStringLiteral("Indexberichtigung"), QStringLiteral("frmIndex"), sym(Symbolart::Index)),
+        strich,
+        werkzeugeintrag(QStringLiteral("Mittagsbreite"), QStringLiteral("Mittagsbreite"), QStringLiteral("frmMittagsbreite"), sym(Symbolart::Mittagsbreite)),
+        werkzeugeintrag(QStringLiteral("&Ort aus 2 oder 3 Höhen"), QStringLiteral("Ort aus mehreren Höhen"), QStringLiteral("frmOrt_2H"), sym(Symbolart::Ort)),
+        strich,
+        werkzeugeintrag(QStringLiteral("&Auf- und Untergänge"), QStringLiteral("Auf- und Untergänge"), QStringLiteral("frmSonnenaufgang"), sym(Symbolart::AufUntergang)),
+        werkzeugeintrag(QStringLiteral("Stern&karte"), QStringLiteral("Sternkarte"), QStringLiteral("frmSternkarte"), sym(Symbolart::Sternkarte)),
+        werkzeugeintrag(QStringLiteral("&Mondphasen"), QStringLiteral("Mondphasen"), QStringLiteral("frmMondphasen"), sym(Symbolart::Mond)),
+    });
+
+    QMenu* sonstiges = menueBauen(QStringLiteral("S&onstiges"), QStringLiteral("mnuSonstiges"), {
+        werkzeugeintrag(QStringLiteral("&SkarvelRechner"), QStringLiteral("SkarvelRechner"), QStringLiteral("frmSkarvelRechner"), sym(Symbolart::Skarvel)),
+        werkzeugeintrag(QStringLiteral("&Zeitumrechnungen"), QStringLiteral("Zeitumrechnungen"), QStringLiteral("frmZeit"), sym(Symbolart::Zeit)),
+        strich,
+        werkzeugeintrag(QStringLiteral("&Relingslog"), QStringLiteral("Relingslog"), QStringLiteral("frmRelingslog"), sym(Symbolart::Relingslog)),
+        strich,
+        werkzeugeintrag(QStringLiteral("&Grenzkursberechnung"), QStringLiteral("Grenzkursberechnung"), QStringLiteral("frmGrenzkurs"), sym(Symbolart::Grenzkurs)),
+        strich,
+        werkzeugeintrag(QStringLiteral("Alter der Gezeit"), QStringLiteral("Alter der Gezeit"), QStringLiteral("frmAlterGezeit"), sym(Symbolart::Gezeit)),
+    });
+
+    QMenu* extras = menueBauen(QStringLiteral("E&xtras"), QStringLiteral("mnuExtras"), {
+        {QStringLiteral("&Editor"), QStringLiteral("Editor"), QStringLiteral("mnuEditor"), sym(Symbolart::Editor),
+         [this] { Editor_zeigen(); }},
+        {QStringLiteral("&Protokolldatei"), QStringLiteral("Protokolldatei aufrufen"), QStringLiteral("mnuProtokolldatei"),
+         sym(Symbolart::Protokoll), [this] { Protokolldatei_zeigen(); }},
+        {QStringLiteral("&Wegpunkte editieren"), QStringLiteral("Wegpunkte editieren"), QStringLiteral("mnuWegpunkte"),
+         sym(Symbolart::Wegpunkte), [this] { Editor_laden(Datenordner() + Einstellungen().Wegpunktdatei); }},
+        {QStringLiteral("&Bezugsorte editieren"), QStringLiteral("Bezugsorte editieren"), QStringLiteral("mnuBezugsorte"),
+         sym(Symbolart::Bezugsorte), [this] { Editor_laden(Datenordner() + Einstellungen().Bezugsortdatei); }},
+        strich,
+        // The option dialog comes later; until then the entry is there but disabled.
+        {QStringLiteral("&Optionen"), QStringLiteral("Optionen"), QStringLiteral("mnuOptionen"), sym(Symbolart::Optionen), {}},
+        {QStringLiteral("Einstellungen &speichern"), {}, QStringLiteral("mnuEinstellungenSpeichern"), -1,
+         [this] { Einstellungen_speichern_Click(); }},
+        strich,
+        {QStringLiteral("Symbol&leiste"), {}, QStringLiteral("mnuSymbolleiste"), -1, [this] { Symbolleiste_Click(); }},
+    });
+    m_fenstereinstellungen = Aktion(QStringLiteral("mnuEinstellungenSpeichern"));
+    m_fenstereinstellungen->setCheckable(true);
+    m_symbolleiste = Aktion(QStringLiteral("mnuSymbolleiste"));
+    m_symbolleiste->setCheckable(true);
+
+    m_fenstermenue = menueBauen(QStringLiteral("&Fenster"), QStringLiteral("mnuFenster"), {
+        {QStringLiteral("Ü&berlappend"), {}, QStringLiteral("mnuUeberlappend"), -1, [this] { Ueberlappend(); }},
+        {QStringLiteral("&Untereinander"), {}, QStringLiteral("mnuUntereinander"), -1, [this] { Untereinander(); }},
+        {QStringLiteral("&Nebeneinander"), {}, QStringLiteral("mnuNebeneinander"), -1, [this] { Nebeneinander(); }},
+    });
+    connect(m_fenstermenue, &QMenu::aboutToShow, this, &frmMain::fenstermenueFuellen);
+
+    QMenu* hilfe = menueBauen(QStringLiteral("&?"), QStringLiteral("mnuHilfe"), {
+        {QStringLiteral("&Inhalt..."), QStringLiteral("Hilfe"), QStringLiteral("mnuInhalt"), sym(Symbolart::Hilfe),
+         [] {
+             Sanduhr s;
+             if (auto* h = Hilfedienst::instanz()) h->inhalt();
+         }},
+        {QStringLiteral("In&dex..."), {}, QStringLiteral("mnuIndex"), -1,
+         [] {
+             Sanduhr s;
+             if (auto* h = Hilfedienst::instanz()) h->index();
+         }},
+        {QStringLiteral("&Suchen..."), {}, QStringLiteral("mnuSuchen"), -1,
+         [] {
+             Sanduhr s;
+             if (auto* h = Hilfedienst::instanz()) h->suchen();
+         }},
+        strich,
+        {QStringLiteral("In&fo..."), {}, QStringLiteral("mnuInfo"), -1, [this] { frmInfo::Info_zeigen(this); }},
+        {QStringLiteral("Website aufrufen"), {}, QStringLiteral("mnuWebsite"), -1, [] { Dokument_oeffnen(produkt::Website); }},
+        {QStringLiteral("eMail an den Autor"), {}, QStringLiteral("mnuMail"), -1,
+         [] { Dokument_oeffnen(QStringLiteral("mailto:") + produkt::Mailadresse); }},
+        strich,
+        {QStringLiteral("&Zeitzoneninformation"), {}, QStringLiteral("mnuZeitzone"), -1, [this] { Zeitzoneninformation_zeigen(); }},
+    });
+
+    // The band of four toolbars in one row.
+    leisteBauen(QStringLiteral("Toolbar1"), terrestrisch->actions());
+    leisteBauen(QStringLiteral("Toolbar2"), astro->actions());
+    leisteBauen(QStringLiteral("Toolbar3"), sonstiges->actions());
+    QList<QAction*> vier = extras->actions().mid(0, 6);
+    auto* trenner = new QAction(this);
+    trenner->setSeparator(true);
+    vier << trenner << hilfe->actions().at(0);
+    leisteBauen(QStringLiteral("Toolbar4"), vier);
+}
+
+void frmMain::statusleisteBauen()
+{
+    const char* namen[3] = {"Status", "UTC", "Systemzeit"};
+    for (int i = 0; i < 3; ++i) {
+        m_status[i] = new QLabel(this);
+        m_status[i]->setObjectName(QString::fromLatin1(namen[i]));
+        m_status[i]->setContentsMargins(4, 0, 4, 0);
+    }
+    // The clocks keep their width while the seconds tick.
+    const int breite = m_status[1]->fontMetrics().horizontalAdvance(QStringLiteral(" UTC 00.00.0000 00:00:00 ")) + 12;
+    m_status[1]->setMinimumWidth(breite);
+    m_status[2]->setMinimumWidth(breite);
+    statusBar()->addWidget(m_status[0], 1);
+    statusBar()->addPermanentWidget(m_status[1]);
+    statusBar()->addPermanentWidget(m_status[2]);
+}
+
+void frmMain::einstellungenAnwenden()
+{
+    const bool leiste = Wahrheitswert(Einstellung_lesen(EINSTELLUNGEN, SYMBOLLEISTE, Wahrheitstext(true)), true);
+    m_symbolleiste->setChecked(leiste);
+    for (QToolBar* t : m_leisten) t->setVisible(leiste);
+
+    const bool merken =
+        Wahrheitswert(Einstellung_lesen(EINSTELLUNGEN, FENSTEREINSTELLUNGEN, Wahrheitstext(false)), false);
+    m_fenstereinstellungen->setChecked(merken);
+
+    // Without a restored placement: design size centred on the screen, maximised.
+    resize(DESIGNBREITE / TWIPS_PRO_PIXEL, DESIGNHOEHE / TWIPS_PRO_PIXEL);
+    if (const QScreen* s = screen()) {
+        QRect r = geometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    setWindowState(Qt::WindowMaximized);
+
+    if (merken) {
+        Fenster_laden(this, HAUPTFENSTER, true);
+        // A frame saved partly above the screen would hide its title bar.
+        if (!isMaximized() && !isMinimized() && y() < 0) move(qMax(0, x()), 0);
+    }
+}
+
+// ---------------------------------------------------------------- services for the children
+
+void frmMain::Statustext_setzen(const QString& text) { m_status[0]->setText(text); }
+
+void frmMain::Editor_laden(const QString& pfad)
+{
+    Editor* e = Editor_zeigen();
+    if (!e) return;
+    e->Datei_laden(pfad);
+    e->textfeld()->setFocus();
+}
+
+bool frmMain::Fenstereinstellungen() const { return m_fenstereinstellungen->isChecked(); }
+
+QRect frmMain::Clientbereich() const { return QRect(QPoint(0, 0), m_mdi->viewport()->size()); }
+
+void frmMain::Dateimenue_setzen(const QString& tag, bool oeffnen, bool speichern, bool speichernUnter)
+{
+    m_tag = tag;
+    m_oeffnen->setEnabled(oeffnen);
+    m_speichern->setEnabled(speichern);
+    m_speichernUnter->setEnabled(speichernUnter);
+}
+
+// ---------------------------------------------------------------- child windows
+
+bool frmMain::Werkzeug_vorhanden(const QString& fenstername) { return fabriken().contains(fenstername); }
+
+Werkzeugfenster* frmMain::Werkzeug(const QString& fenstername) const { return m_fenster.value(fenstername); }
+
+Werkzeugfenster* frmMain::Werkzeug_oeffnen(const QString& fenstername)
+{
+    if (Werkzeugfenster* offen = Werkzeug(fenstername); offen && offen->rahmen()) {
+        QMdiSubWindow* r = offen->rahmen();
+        if (r->isMinimized()) r->showNormal();
+        m_mdi->setActiveSubWindow(r);
+        r->raise();
+        return offen;
+    }
+    const Fabrik fabrik = fabriken().value(fenstername);
+    if (!fabrik) return nullptr;
+    Sanduhr s;
+    Werkzeugfenster* neu = nullptr;
+    Fehlerfalle(QStringLiteral(" Form_Load"), [&] {
+        neu = fabrik(*this);
+        neu->einbetten(m_mdi);
+    }, this);
+    if (neu) m_fenster.insert(fenstername, neu);
+    return neu;
+}
+
+Editor* frmMain::Editor_zeigen()
+{
+    if (!m_editor || !m_editor->rahmen()) {
+        Sanduhr s;
+        Fehlerfalle(QStringLiteral(" Form_Load"), [&] {
+            auto* e = new Editor(*this);
+            m_editor = e;
+            e->einbetten(m_mdi);
+        }, this);
+        if (!m_editor) return nullptr;
+    } else {
+        QMdiSubWindow* r = m_editor->rahmen();
+        if (r->isMinimized()) r->showNormal();
+        m_mdi->setActiveSubWindow(r);
+        r->raise();
+    }
+    m_editor->textfeld()->setFocus();
+    return m_editor;
+}
+
+QMdiSubWindow* frmMain::aktivesKind() const
+{
+    // The current child also when the frame itself is not the application's active window.
+    if (QMdiSubWindow* a = m_mdi->activeSubWindow()) return a;
+    return m_mdi->currentSubWindow();
+}
+
+// ---------------------------------------------------------------- "&Datei"
+
+void frmMain::MenuDatei_Click(int eintrag)
+{
+    switch (eintrag) {
+    case 1:
+    case 2:
+    case 3:
+        if (m_tag == QLatin1String("Editor") && m_editor) {
+            m_editor->MenuDatei_Click(eintrag);
+        } else if (m_tag == QLatin1String("Ort") && eintrag != 2) {
+            // The position window's own file dialog (open or save as) with the entry number.
+            if (QMdiSubWindow* k = aktivesKind(); k && k->widget())
+                QMetaObject::invokeMethod(k->widget(), "MenuDatei_Click", Q_ARG(int, eintrag));
+        }
+        break;
+    case 5:
+        drucken();
+        break;
+    case 7:
+        // Ends at once: no window's closing steps run, so no placement is saved.
+        m_sofortEnde = true;
+        m_uhr.stop();
+        QCoreApplication::exit(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::drucken()
+{
+    if (m_tag == QLatin1String("Editor") && m_editor) {
+        m_editor->MenuDatei_Click(5);
+        return;
+    }
+    QMdiSubWindow* kind = aktivesKind();
+    if (!kind || !kind->widget()) return;
+    Fehlerfalle(QStringLiteral(" mnuDrucken_Click"), [&] {
+        const QPixmap bild = kind->widget()->grab();
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(kind->windowTitle());
+        if (!Dialogdienst::instanz().drucker(this, drucker)) return;  // cancelled: nothing printed
+        QPainter p;
+        if (!p.begin(&drucker)) throw std::runtime_error("Drucker nicht bereit");
+        p.setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+        // The client area at its size on screen (96 dpi), made smaller only when the page is.
+        const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
+        const QSizeF logisch = QSizeF(bild.size()) / bild.devicePixelRatio();
+        qreal massstab = drucker.resolution() / 96.0;
+        massstab = qMin(massstab, qMin(seite.width() / logisch.width(), seite.height() / logisch.height()));
+        p.drawPixmap(QRectF(QPointF(0, 0), logisch * massstab), bild, QRectF(bild.rect()));
+        p.end();
+    }, this);
+}
+
+// ---------------------------------------------------------------- "E&xtras"
+
+void frmMain::Protokolldatei_zeigen()
+{
+    Fehlerfalle(QStringLiteral(" mnuProtokolldatei_Click"), [&] {
+        Protokolldatei datei;
+        if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
+        datei.schliessen();
+        Editor_laden(Protokollpfad());
+    }, this);
+}
+
+void frmMain::Einstellungen_speichern_Click()
+{
+    // The action has flipped its check mark already.
+    Einstellung_speichern(EINSTELLUNGEN, FENSTEREINSTELLUNGEN, Wahrheitstext(m_fenstereinstellungen->isChecked()));
+}
+
+void frmMain::Symbolleiste_Click()
+{
+    const bool an = m_symbolleiste->isChecked();
+    for (QToolBar* t : m_leisten) t->setVisible(an);
+    m_hintergrund->Aktualisieren();
+    Einstellung_speichern(EINSTELLUNGEN, SYMBOLLEISTE, Wahrheitstext(an));
+}
+
+// ---------------------------------------------------------------- "&Fenster"
+
+void frmMain::Ueberlappend() { m_mdi->cascadeSubWindows(); }
+void frmMain::Untereinander() { anordnen(true); }
+void frmMain::Nebeneinander() { anordnen(false); }
+
+void frmMain::anordnen(bool untereinander)
+{
+    // The active window first, then the others as they were last active.
+    QList<QMdiSubWindow*> fenster;
+    const auto verlauf = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = verlauf.crbegin(); it != verlauf.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized()) fenster << *it;
+    const int n = int(fenster.size());
+    if (n == 0) return;
+    const QRect flaeche = Clientbereich();
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* f = fenster[i];
+        if (f->isMaximized()) f->showNormal();
+        QRect platz;
+        if (untereinander) {
+            const int oben = flaeche.height() * i / n, unten = flaeche.height() * (i + 1) / n;
+            platz = QRect(0, oben, flaeche.width(), unten - oben);
+        } else {
+            const int links = flaeche.width() * i / n, rechts = flaeche.width() * (i + 1) / n;
+            platz = QRect(links, 0, rechts - links, flaeche.height());
+        }
+        // Windows of fixed size keep it and only take their place.
+        f->setGeometry(QRect(platz.topLeft(), platz.size().expandedTo(f->minimumSize()).boundedTo(f->maximumSize())));
+    }
+}
+
+void frmMain::fenstermenueFuellen()
+{
+    qDeleteAll(m_fensterliste);
+    m_fensterliste.clear();
+    const auto liste = m_mdi->subWindowList();
+    if (liste.isEmpty()) return;
+    m_fensterliste << m_fenstermenue->addSeparator();
+    QMdiSubWindow* aktiv = aktivesKind();
+    int nummer = 0;
+    for (QMdiSubWindow* f : liste) {
+        ++nummer;
+        QString titel = f->windowTitle();
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = m_fenstermenue->addAction(nummer < 10 ? QStringLiteral("&%1 %2").arg(nummer).arg(titel) : titel);
+        a->setCheckable(true);
+        a->setChecked(f == aktiv);
+        QPointer<QMdiSubWindow> ziel(f);
+        connect(a, &QAction::triggered, this, [this, ziel] {
+            if (!ziel) return;
+            if (ziel->isMinimized()) ziel->showNormal();
+            m_mdi->setActiveSubWindow(ziel);
+        });
+        m_fensterliste << a;
+    }
+}
+
+// ---------------------------------------------------------------- "&?" and the clock
+
+void frmMain::Zeitzoneninformation_zeigen()
+{
+    const Zeitzoneninfo z = Zeitzone_ermitteln(m_zone, m_jetzt());
+    Meldung m;
+    m.titel = QStringLiteral("Zeitzoneninformation");
+    m.text = z.Zeitzonen_Text;
+    m.symbol = Symbol::Information;
+    m.knoepfe = Ok;
+    Dialogdienst::instanz().meldung(this, m);
+}
+
+void frmMain::Uhr_setzen(const QTimeZone& zone, std::function<QDateTime()> jetzt)
+{
+    m_zone = zone;
+    m_jetzt = jetzt ? std::move(jetzt) : [] { return QDateTime::currentDateTimeUtc(); };
+    Timer1_Timer();
+}
+
+void frmMain::Timer1_Timer()
+{
+    const Zeitzoneninfo z = Zeitzone_ermitteln(m_zone, m_jetzt());
+    m_status[2]->setText(QStringLiteral(" ZZ ") + Uhrzeittext(z.Lokale_Zeit));
+    m_status[1]->setText(QStringLiteral(" UTC ") + Uhrzeittext(z.UTC_Jetzt));
+}
+
+QLabel* frmMain::Statusfeld(int nummer) const
+{
+    return nummer >= 1 && nummer <= 3 ? m_status[nummer - 1] : nullptr;
+}
+
+QAction* frmMain::Aktion(const QString& objektname) const { return findChild<QAction*>(objektname); }
+
+QMenu* frmMain::Menue(const QString& objektname) const { return findChild<QMenu*>(objektname); }
+
+// ---------------------------------------------------------------- closing
+
+void frmMain::closeEvent(QCloseEvent* ereignis)
+{
+    if (m_sofortEnde) {
+        ereignis->accept();
+        return;
+    }
+    // Every child closes first and saves its own placement; one that refuses (the editor with
+    // unsaved text and "Abbrechen") keeps the frame open.
+    for (QMdiSubWindow* f : m_mdi->subWindowList()) {
+        if (!f->close()) {
+            ereignis->ignore();
+            return;
+        }
+    }
+    Fenster_speichern(this, HAUPTFENSTER);
+    m_uhr.stop();
+    ereignis->accept();
+}
+
+}  // namespace pelagrix
