@@ -82,17 +82,14 @@ Zeitpunkt Tage_addieren(Zeitpunkt t, double Tage)
 
 double Julianisches_Datum(Zeitpunkt t)
 {
-    const Zeitpunkt_Teile z = Zeitpunkt_zerlegen(t);
-    double Y = z.Jahr;
-    double M = z.Monat;
-    if (M <= 2) {
-        Y -= 1;
-        M += 12;
-    }
-    const double A = Int(Y / 100.0);
-    const double B = 2.0 - A + Int(A / 4.0);
-    return Int(365.25 * (Y + 4716.0)) + Int(30.6001 * (M + 1.0)) + z.Tag + B - 1524.5
-         + (3600.0 * z.Stunde + 60.0 * z.Minute + z.Sekunde) / 86400.0;
+    // The day part of the Gregorian day-number formula,
+    //   Int(365.25(Y + 4716)) + Int(30.6001(M + 1)) + D + B - 1524.5  (Y, M shifted for Jan/Feb),
+    // is exact in doubles and equals the days since 1970 January 1 plus 2440587.5: take that
+    // directly instead of splitting the instant into a calendar date.
+    const sys_days tag = floor<days>(t);
+    const seconds rest = t - tag;
+    return (static_cast<double>(tag.time_since_epoch().count()) + 2440587.5)
+         + static_cast<double>(rest.count()) / 86400.0;
 }
 
 Zeitpunkt Datum_aus_JD(double JD)
@@ -100,6 +97,16 @@ Zeitpunkt Datum_aus_JD(double JD)
     const double J = JD + 0.5;
     const double Z = Int(J);
     const double F = J - Z;
+    // A fraction within half a second of midnight rounds to 86400 s and so carries into the next
+    // day rather than showing 24:00:00.
+    const seconds s{static_cast<long long>(Int(F * 86400.0 + 0.5))};
+
+    // From 1582 October 15 on, the calendar arithmetic below yields the Gregorian date of day
+    // number Z, which is simply Z counted from 1970 January 1 (day 2440588). The phase search
+    // converts some twenty dates per call, so the shortcut is taken wherever it gives the same.
+    if (Z >= 2299161.0 && Z < 1.0e9)
+        return sys_days{days{static_cast<long long>(Z) - 2440588}} + s;
+
     double A = Z;
     if (Z >= 2299161.0) {
         const double alpha = Int((Z - 1867216.25) / 36524.25);
@@ -112,11 +119,7 @@ Zeitpunkt Datum_aus_JD(double JD)
     const double tag = Int(B - D - Int(30.6001 * E) + F);
     const double monat = E < 14.0 ? E - 1.0 : E - 13.0;
     const double jahr = monat < 3.0 ? C - 4715.0 : C - 4716.0;
-    const long long s = static_cast<long long>(Int((J - Int(J)) * 86400.0 + 0.5));
-    // A fraction within half a second of midnight rounds to 86400 s and so carries into the next
-    // day rather than showing 24:00:00.
-    return Zeitpunkt_aus(static_cast<int>(jahr), static_cast<int>(monat), static_cast<int>(tag))
-         + seconds{s};
+    return Zeitpunkt_aus(static_cast<int>(jahr), static_cast<int>(monat), static_cast<int>(tag)) + s;
 }
 
 double Mittlere_Phase(double s, double k)
@@ -188,22 +191,28 @@ void Mondphasen_suchen(Zeitpunkt t, double o)
     const seconds versatz = astro_intern::Sekunden_aus_Tagen(o);
     const days fuenfTage{5};
 
-    Zeitpunkt a = t - days{50};
     // Starting 50 days early, the second pass at the latest has t in row 1: a lunation is never
     // shorter than 29 days. The bound only keeps a wrong instant from spinning forever.
+    // A further pass starts at r1 and so finds again the lunations of rows 1 and 2; those are
+    // carried over instead of searched a second time.
+    auto L0 = Lunation_suchen(Julianisches_Datum(t - days{50}));
+    const Zeitpunkt r1 = Datum_aus_JD(L0[4]) + fuenfTage;
+    auto L1 = Lunation_suchen(Julianisches_Datum(r1));
     for (int durchgang = 0; durchgang < 4; ++durchgang) {
-        const auto L0 = Lunation_suchen(Julianisches_Datum(a));
-        const Zeitpunkt r1 = Datum_aus_JD(L0[4]) + fuenfTage;
-        const auto L1 = Lunation_suchen(Julianisches_Datum(r1));
         const Zeitpunkt r2 = Datum_aus_JD(L1[4]) + fuenfTage;
         const auto L2 = Lunation_suchen(Julianisches_Datum(r2));
-        for (int p = 0; p < 4; ++p) {
-            z.Phasentabelle[0][p] = Datum_aus_JD(L0[p]) + versatz;
-            z.Phasentabelle[1][p] = Datum_aus_JD(L1[p]) + versatz;
-            z.Phasentabelle[2][p] = Datum_aus_JD(L2[p]) + versatz;
+        const Zeitpunkt neumond1 = Datum_aus_JD(L1[0]) + versatz;
+        const Zeitpunkt neumond2 = Datum_aus_JD(L2[0]) + versatz;
+        if ((neumond1 < t && t <= neumond2) || durchgang == 3) {
+            for (int p = 0; p < 4; ++p) {
+                z.Phasentabelle[0][p] = Datum_aus_JD(L0[p]) + versatz;
+                z.Phasentabelle[1][p] = p == 0 ? neumond1 : Datum_aus_JD(L1[p]) + versatz;
+                z.Phasentabelle[2][p] = p == 0 ? neumond2 : Datum_aus_JD(L2[p]) + versatz;
+            }
+            return;
         }
-        if (z.Phasentabelle[1][0] < t && t <= z.Phasentabelle[2][0]) return;
-        a = r1;
+        L0 = L1;
+        L1 = L2;
     }
 }
 
