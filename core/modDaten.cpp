@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QVariant>
+#include <QWindowStateChangeEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -19,25 +20,52 @@ namespace {
 // Qt does not tell the restored rectangle of a maximised or minimised MDI subwindow, so every
 // tracked window carries it in this property, kept up to date by the filter below.
 constexpr const char* NORMAL_EIGENSCHAFT = "pelagrixNormal";
+constexpr const char* VERFOLGER_NAME = "pelagrixPlatzierungsverfolger";
 
-bool Normalzustand(const QWidget* w)
+bool Normalzustand(Qt::WindowStates z)
 {
-    return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return !(z & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+bool Normalzustand(const QWidget* w) { return Normalzustand(w->windowState()); }
+
+// Keeps the restored rectangle of one window. A maximised MDI subwindow briefly drops its
+// maximised flag while the area resizes it, and announces the flag coming back as an override;
+// so the filter follows only real state changes (not overrides) and records a move or resize
+// only while the window is really in the normal state.
 class Platzierungsverfolger : public QObject {
 public:
-    using QObject::QObject;
+    explicit Platzierungsverfolger(QWidget* fenster)
+        : QObject(fenster), m_normal(Normalzustand(fenster->windowState()))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize) {
-            auto* w = static_cast<QWidget*>(objekt);
-            if (Normalzustand(w)) w->setProperty(NORMAL_EIGENSCHAFT, w->geometry());
+        auto* w = static_cast<QWidget*>(objekt);
+        switch (ereignis->type()) {
+        case QEvent::WindowStateChange: {
+            auto* e = static_cast<QWindowStateChangeEvent*>(ereignis);
+            if (e->isOverride()) break;
+            const bool jetztNormal = Normalzustand(w->windowState());
+            // Leaving the normal state: the geometry has not changed yet.
+            if (m_normal && Normalzustand(e->oldState()) && !jetztNormal)
+                w->setProperty(NORMAL_EIGENSCHAFT, w->geometry());
+            m_normal = jetztNormal;
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_normal && Normalzustand(w->windowState())) w->setProperty(NORMAL_EIGENSCHAFT, w->geometry());
+            break;
+        default: break;
         }
         return false;
     }
+
+private:
+    bool m_normal;
 };
 
 // The widget whose placement is kept: the subwindow around an MDI child, else the window itself.
@@ -61,8 +89,10 @@ QRect Arbeitsbereich(const QWidget* w)
 
 void Verfolgen(QWidget* rahmen)
 {
-    if (rahmen->findChild<Platzierungsverfolger*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // The filter class has no meta object of its own, so it is found by its name.
+    if (rahmen->findChild<QObject*>(QString::fromLatin1(VERFOLGER_NAME), Qt::FindDirectChildrenOnly)) return;
     auto* v = new Platzierungsverfolger(rahmen);
+    v->setObjectName(QString::fromLatin1(VERFOLGER_NAME));
     rahmen->installEventFilter(v);
     if (Normalzustand(rahmen)) rahmen->setProperty(NORMAL_EIGENSCHAFT, rahmen->geometry());
 }
