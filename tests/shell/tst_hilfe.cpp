@@ -180,8 +180,9 @@ void TestHilfe::volltextsuche_data()
     QTest::newRow("Zahl aus dem Beispiel") << "4,46 sm" << QList<int>{hilfe::Hoehenwinkel} << QList<int>{hilfe::FeuerInDerKimm};
     QTest::newRow("Umlaut umschrieben") << "Fusspunkt" << QList<int>{hilfe::Hoehenwinkel} << QList<int>{13};
     QTest::newRow("Großschreibung") << "KIMMENTFERNUNG" << QList<int>{hilfe::FeuerInDerKimm} << QList<int>{};
-    QTest::newRow("alle Wörter nötig") << "Fußpunkt Leuchtfeuer" << QList<int>{hilfe::Hoehenwinkel}
-                                       << QList<int>{hilfe::FeuerInDerKimm, 1};
+    // Each word alone occurs on pages the pair must not find.
+    QTest::newRow("alle Wörter nötig") << "Fußpunkt Kimm" << QList<int>{hilfe::Hoehenwinkel}
+                                       << QList<int>{hilfe::FeuerInDerKimm, 100, 2};
     QTest::newRow("Einstellungsdatei") << "Pelagrix.ini" << QList<int>{hilfe::Protokoll} << QList<int>{};
     QTest::newRow("nirgends") << "Xylophon" << QList<int>{} << QList<int>{hilfe::Startseite};
     QTest::newRow("leer") << "   " << QList<int>{} << QList<int>{hilfe::Startseite};
