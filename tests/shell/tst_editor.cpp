@@ -46,7 +46,7 @@ struct Umgebung {
     void tippen(const QString& text) const
     {
         editor->textfeld()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(editor->textfeld(), text);
+        editor->textfeld()->insertPlainText(text);
     }
     QString text() const { return editor->textfeld()->toPlainText(); }
 };
