@@ -87,4 +87,12 @@ void Bezugsorte_lesen(QComboBox* liste)
     Lesen(Einstellungen().Bezugsortdatei, 17, Bezugsortliste(), liste, Bezugsort_zerlegen);
 }
 
+void Listeneintrag_waehlen(QComboBox* liste, const QString& index)
+{
+    if (!liste) return;
+    bool ok = false;
+    const int i = index.trimmed().toInt(&ok);
+    liste->setCurrentIndex(ok && i >= 0 && i < liste->count() ? i : -1);
+}
+
 }  // namespace pelagrix

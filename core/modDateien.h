@@ -31,6 +31,10 @@ BezugsortSatz Bezugsort_zerlegen(const QString& zeile);
 void Wegpunkte_lesen(QComboBox* liste);
 void Bezugsorte_lesen(QComboBox* liste);
 
+// Selects the entry whose 0-based index is the setting text ("Wegpunkt", "Bezugsort"); an index
+// outside the list or a text that is not a whole number leaves no entry selected, silently.
+void Listeneintrag_waehlen(QComboBox* liste, const QString& index);
+
 // The largest number of lines a reader takes.
 inline constexpr int MAX_DATEIZEILEN = 256;
 
