@@ -19,26 +19,55 @@ namespace {
 // The single engine state. Constant-initialised (all zero), so it exists before any window.
 EphemZustand g_zustand{};
 
+// Floor division of integers, also for negative numerators.
+inline long long Boden_div(long long a, long long b)
+{
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// 367*Jahr - Int(7*(Jahr + Int((Monat + 9)/12))/4) + Int(275*Monat/9): the calendar part of the
+// day number. Every caller passes whole years and months; for them the floors are taken in
+// integer arithmetic, which gives exactly the same whole number without the two divisions and
+// three floors that otherwise sit in front of every trigonometric call of the clock.
+inline double Kalendertage(double jahr, double monat)
+{
+    if (jahr == static_cast<double>(static_cast<long long>(jahr)) &&
+        monat == static_cast<double>(static_cast<long long>(monat)) &&
+        std::fabs(jahr) < 1.0e9 && std::fabs(monat) < 1.0e9) {
+        const long long j = static_cast<long long>(jahr);
+        const long long m = static_cast<long long>(monat);
+        return static_cast<double>(367 * j - Boden_div(7 * (j + Boden_div(m + 9, 12)), 4)
+                                   + Boden_div(275 * m, 9));
+    }
+    return 367.0 * jahr - Int(7.0 * (jahr + Int((monat + 9.0) / 12.0)) / 4.0)
+         + Int(275.0 * monat / 9.0);
+}
+
 // Steps shared by Ephem_Sonne, Ephem_Fruehlingspunkt and Ephem_Fixstern: day numbers, the Sun's
 // mean elements, ecliptic longitude and obliquity, and the GHA of Aries.
-// Ephem_Sonne does not touch Jh_J2000, so the century count is written only on request.
-void Zeit_Sonne_Fruehlingspunkt(EphemZustand& z, bool mitJahrhunderten)
+// Ephem_Sonne does not touch Jh_J2000, so the century count is written only on request. The
+// Sun-Earth distance belongs to the preparation for Moon and planets alone; it is computed here,
+// next to the sines of the same anomaly, so that the compiler can take sine and cosine together.
+template <bool mitJahrhunderten, bool mitRadius>
+void Zeit_Sonne_Fruehlingspunkt(EphemZustand& z)
 {
     const EphemEingabe& e = z.Eingabe;
 
     // No century term: valid from March 1900 to February 2100, which covers the almanac's use.
-    z.JD = 367.0 * e.Jahr - Int(7.0 * (e.Jahr + Int((e.Monat + 9.0) / 12.0)) / 4.0)
-         + Int(275.0 * e.Monat / 9.0) + e.Tag + 1721013.5 + e.UT1 / 24.0;
+    z.JD = Kalendertage(e.Jahr, e.Monat) + e.Tag + 1721013.5 + e.UT1 / 24.0;
     z.MJD = z.JD - 2400000.5;
     const double d = z.MJD - 51544.5;
     z.Tage_J2000 = d;
-    if (mitJahrhunderten) z.Jh_J2000 = d / 36525.0;
+    if constexpr (mitJahrhunderten) z.Jh_J2000 = d / 36525.0;
 
     z.Sonne_L = Reduziert(280.46 + 0.9856474 * d);
     z.Sonne_g = Reduziert(357.528 + 0.9856003 * d);
     // Left unreduced: it may lie slightly below 0 or above 360.
     z.Sonne_Laenge = z.Sonne_L + 1.915 * SinG(z.Sonne_g) + 0.02 * SinG(2.0 * z.Sonne_g);
     z.Ekliptikschiefe = 23.439 - 0.0000004 * d;
+    if constexpr (mitRadius)
+        z.Sonne_Radius = 1.00014 - 0.01671 * CosG(z.Sonne_g) - 0.00014 * CosG(2.0 * z.Sonne_g);
 
     // MJD - UT1/24 is 0 h UT1 of the day; MJD 33282 is 1950 January 0.0 with GHA Aries 100.07554.
     z.Ergebnis.Grt_Fruehlingspunkt =
@@ -141,7 +170,7 @@ void Sonne_rechnen()
 {
     EphemZustand& z = g_zustand;
     EphemErgebnis& r = z.Ergebnis;
-    Zeit_Sonne_Fruehlingspunkt(z, false);
+    Zeit_Sonne_Fruehlingspunkt<false, false>(z);
 
     const double sinL = SinG(z.Sonne_Laenge);
     r.Dekl = ArcSinG(SinG(z.Ekliptikschiefe) * sinL);
@@ -157,7 +186,7 @@ void Sonne_rechnen()
 void Fruehlingspunkt_rechnen()
 {
     EphemZustand& z = g_zustand;
-    Zeit_Sonne_Fruehlingspunkt(z, true);
+    Zeit_Sonne_Fruehlingspunkt<true, true>(z);
 
     const double d = z.Tage_J2000;
     EphemGrundargumente& g = z.Grundargumente;
@@ -181,7 +210,6 @@ void Fruehlingspunkt_rechnen()
     g.G7 = 144.21204 + 0.0117699768 * d;
 
     z.Jh_1900 = z.Jh_J2000 + 1.0;
-    z.Sonne_Radius = 1.00014 - 0.01671 * CosG(z.Sonne_g) - 0.00014 * CosG(2.0 * z.Sonne_g);
 }
 
 void Mond_rechnen()
@@ -329,7 +357,7 @@ void Fixstern_rechnen()
     // beyond it, and leaves the state exactly as it was.
     if (nr < 1 || nr > FIXSTERN_ANZAHL) return;
 
-    Zeit_Sonne_Fruehlingspunkt(z, true);
+    Zeit_Sonne_Fruehlingspunkt<true, false>(z);
     const double T = z.Jh_J2000;
 
     // First-order precession from J2000.0.

@@ -55,6 +55,7 @@ private slots:
     void sonne_data();
     void sonne();
     void zeitargumente_an_den_Epochen();
+    void tageszahl_folgt_der_Formel();
     void grundargumente_und_Sonnenlaenge_unreduziert();
 
     void mond_data();
@@ -163,6 +164,30 @@ void TestEphemeriden::zeitargumente_an_den_Epochen()
     QCOMPARE(z.Ergebnis.Grt_Fruehlingspunkt, 100.07554);
     QCOMPARE(z.Jh_J2000, -0.5);
     QCOMPARE(z.Jh_1900, 0.5);
+}
+
+void TestEphemeriden::tageszahl_folgt_der_Formel()
+{
+    // The day number exactly as written, for any year and month a window might pass on,
+    // including months outside 1..12 and fractional values.
+    auto formel = [](double j, double m, double t, double u) {
+        return 367.0 * j - std::floor(7.0 * (j + std::floor((m + 9.0) / 12.0)) / 4.0)
+             + std::floor(275.0 * m / 9.0) + t + 1721013.5 + u / 24.0;
+    };
+    const EphemZustand& z = Ephem_Zustand();
+    for (double jahr = 1600; jahr <= 2400; jahr += 1) {
+        for (double monat = -2; monat <= 14; monat += 1) {
+            setze_Zeit(jahr, monat, 17, 7.25);
+            Ephem_Sonne();
+            if (z.JD != formel(jahr, monat, 17, 7.25))
+                QFAIL(qPrintable(QStringLiteral("%1-%2").arg(jahr).arg(monat)));
+        }
+    }
+    for (const auto& [jahr, monat] : {std::pair{2024.5, 6.0}, {2024.0, 6.5}, {-1.0, 3.0}, {1e12, 1.0}}) {
+        setze_Zeit(jahr, monat, 1, 0.0);
+        Ephem_Sonne();
+        QCOMPARE(z.JD, formel(jahr, monat, 1, 0.0));
+    }
 }
 
 void TestEphemeriden::grundargumente_und_Sonnenlaenge_unreduziert()
