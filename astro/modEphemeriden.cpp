@@ -384,8 +384,8 @@ void Fixstern_rechnen()
     const double sinE = SinG(eps), cosE = CosG(eps);
 
     if (nr == 9) {
-        // Near the pole nutation moves the place by more than the almanac's resolution; for the
-        // other stars it stays below it and is left out.
+        // Nutation only for the pole star: tan(dec) near 90 degrees magnifies it into a visible
+        // shift of the SHA there, and the navigator reads latitude from this star directly.
         const double omega = 125.043345 - 1800.0 * T - 134.137852 * T;
         const double dEps = 0.0025556 * CosG(omega);
         const double dPsi = -0.0047778 * SinG(omega);

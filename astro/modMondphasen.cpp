@@ -24,7 +24,8 @@ seconds Sekunden_aus_Tagen(double tage)
     return seconds{std::llround(tage * 86400.0)};
 }
 
-// Periodic part shared by the mean-phase formula: the secular terms of lunation k at time T.
+// Mean new moon (or mean phase, for fractional k) of lunation k with the secular terms taken at
+// T centuries since 1900; shared by the mean and the true phase.
 inline double Mittlere_Phase_T(double k, double T)
 {
     const double T2 = T * T;
