@@ -50,7 +50,7 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Hilfefenster"));
     setWindowTitle(QStringLiteral("Pelagrix - Hilfe"));
-    resize(920, 640);
+    resize(960, 660);
 
     m_reiter = new QTabWidget;
 
@@ -62,12 +62,12 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     auto* indexSeite = new QWidget;
     m_indexFilter = new QLineEdit;
     m_indexFilter->setObjectName(QStringLiteral("Indexfilter"));
-    m_indexFilter->setPlaceholderText(QStringLiteral("Schlagwort eingeben"));
+    m_indexFilter->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
     m_indexFilter->setClearButtonEnabled(true);
     m_index = new QListWidget;
     m_index->setObjectName(QStringLiteral("Index"));
     auto* indexLayout = new QVBoxLayout(indexSeite);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Zu suchendes Schlüsselwort:")));
+    indexLayout->addWidget(new QLabel(QStringLiteral("Gesuchtes Stichwort:")));
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index, 1);
     m_reiter->addTab(indexSeite, QStringLiteral("Index"));
@@ -119,7 +119,7 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     teiler->addWidget(rechts);
     teiler->setStretchFactor(0, 0);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({260, 660});
+    teiler->setSizes({300, 620});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

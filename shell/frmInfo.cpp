@@ -6,6 +6,7 @@
 #include "shell/modShell.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -72,6 +73,7 @@ frmInfo::frmInfo(bool mitOk, QWidget* eltern)
                             : Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmInfo"));
+    m_splash = !mitOk;
     setWindowTitle(QStringLiteral("Info"));
     aufbauen(mitOk);
     setFixedSize(Breite, Hoehe);
@@ -170,6 +172,21 @@ bool frmInfo::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+void frmInfo::reject()
+{
+    if (m_splash && !m_splashFertig) return;
+    QDialog::reject();
+}
+
+void frmInfo::closeEvent(QCloseEvent* ereignis)
+{
+    if (m_splash && !m_splashFertig) {
+        ereignis->ignore();
+        return;
+    }
+    QDialog::closeEvent(ereignis);
+}
+
 void frmInfo::Als_Splash_zeigen(std::function<void()> danach)
 {
     auto* splash = new frmInfo(false);
@@ -179,7 +196,10 @@ void frmInfo::Als_Splash_zeigen(std::function<void()> danach)
     QPointer<frmInfo> fenster(splash);
     QTimer::singleShot(Splashdauer, [fenster, danach = std::move(danach)] {
         if (danach) Fehlerfalle(QStringLiteral(" Form_Load"), danach);
-        if (fenster) fenster->close();
+        if (fenster) {
+            fenster->m_splashFertig = true;
+            fenster->close();
+        }
     });
 }
 
@@ -253,15 +273,16 @@ QPixmap frmInfo::Logo(int kantenlaenge, qreal pixelverhaeltnis)
     p.drawEllipse(QPointF(0, 0), r * 0.07, r * 0.07);
 
     // North mark above the north point.
+    // North mark, set into the brass ring above the north point.
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setBold(true);
-    f.setPixelSize(qMax(6, int(r * 0.22)));
+    f.setPixelSize(qMax(6, int(r * 0.17)));
     p.setFont(f);
-    p.setPen(Qt::white);
-    p.setBrush(Qt::NoBrush);
-    const QRectF nordfeld(-r * 0.2, -r * 1.0, r * 0.4, r * 0.3);
-    p.setPen(messing.darker(160));
-    p.drawText(nordfeld, Qt::AlignCenter, QStringLiteral("N"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(messing);
+    p.drawEllipse(QPointF(0, -r * 0.92), r * 0.12, r * 0.12);
+    p.setPen(marine);
+    p.drawText(QRectF(-r * 0.15, -r * 1.07, r * 0.3, r * 0.3), Qt::AlignCenter, QStringLiteral("N"));
     p.end();
     return bild;
 }

@@ -29,8 +29,13 @@ public:
 
     static constexpr int Splashdauer = 1000;  // ms
 
+    // The splash cannot be closed by the user (Escape, the window manager's close): until the
+    // main window stands, it may be the program's only window, and closing it would end the program.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void aufbauen(bool mitOk);
@@ -39,6 +44,8 @@ private:
     QLabel* m_mail = nullptr;
     QLabel* m_site = nullptr;
     QPushButton* m_ok = nullptr;
+    bool m_splash = false;        // shown without "&OK" at program start
+    bool m_splashFertig = false;  // the main window has been shown: the splash may close
 };
 
 }  // namespace pelagrix

@@ -381,6 +381,11 @@ void TestHilfe::splash_ohne_ok_eine_sekunde()
     QVERIFY(!ok->isVisible());
     QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.20.124"));
 
+    // Escape or a close request must not end the splash early: it may be the only window.
+    QTest::keyClick(splash, Qt::Key_Escape);
+    QVERIFY(!splash->close());
+    QVERIFY(splash->isVisible());
+
     QTest::qWait(400);
     QCOMPARE(aufgerufenNach, -1);
     QTRY_VERIFY_WITH_TIMEOUT(aufgerufenNach >= 0, 3000);
