@@ -103,6 +103,12 @@ frmMain::frmMain(QWidget* eltern) : QMainWindow(eltern)
 frmMain::~frmMain()
 {
     m_uhr.stop();
+    // The children go while the frame is still whole: the base class would hide them later and
+    // their activation handlers would call into a half-destroyed frame. Being destroyed is not
+    // closing, so no child saves anything here.
+    QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
+    delete m_mdi;
+    m_mdi = nullptr;
     if (Hilfedienst::instanz() == m_hilfe.get()) Hilfedienst::setzen(nullptr);
 }
 
@@ -247,17 +253,17 @@ void frmMain::menuesBauen()
     connect(m_fenstermenue, &QMenu::aboutToShow, this, &frmMain::fenstermenueFuellen);
 
     QMenu* hilfe = menueBauen(QStringLiteral("&?"), QStringLiteral("mnuHilfe"), {
-        {QStringLiteral("&Inhalt..."), QStringLiteral("Hilfe"), QStringLiteral("mnuInhalt"), sym(Symbolart::Hilfe),
+        {QStringLiteral("&Inhalt..."), QStringLiteral("Hilfe"), QStringLiteral("mnuHilfeInhalt"), sym(Symbolart::Hilfe),
          [] {
              Sanduhr s;
              if (auto* h = Hilfedienst::instanz()) h->inhalt();
          }},
-        {QStringLiteral("In&dex..."), {}, QStringLiteral("mnuIndex"), -1,
+        {QStringLiteral("In&dex..."), {}, QStringLiteral("mnuHilfeIndex"), -1,
          [] {
              Sanduhr s;
              if (auto* h = Hilfedienst::instanz()) h->index();
          }},
-        {QStringLiteral("&Suchen..."), {}, QStringLiteral("mnuSuchen"), -1,
+        {QStringLiteral("&Suchen..."), {}, QStringLiteral("mnuHilfeSuchen"), -1,
          [] {
              Sanduhr s;
              if (auto* h = Hilfedienst::instanz()) h->suchen();
@@ -316,12 +322,18 @@ void frmMain::einstellungenAnwenden()
         r.moveCenter(s->availableGeometry().center());
         move(r.topLeft());
     }
-    setWindowState(Qt::WindowMaximized);
-
-    if (merken) {
-        Fenster_laden(this, HAUPTFENSTER, true);
+    if (!merken) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        // The rectangle first, in normal state, so that the correction sees it; then the state.
+        Fenster_laden(this, HAUPTFENSTER, false);
         // A frame saved partly above the screen would hide its title bar.
-        if (!isMaximized() && !isMinimized() && y() < 0) move(qMax(0, x()), 0);
+        if (y() < 0) move(qMax(0, x()), 0);
+        switch (Einstellung_lesen(HAUPTFENSTER, QStringLiteral("WindowState"), QStringLiteral("0")).toInt()) {
+        case 1: setWindowState(Qt::WindowMinimized); break;
+        case 2: setWindowState(Qt::WindowMaximized); break;
+        default: break;
+        }
     }
 }
 

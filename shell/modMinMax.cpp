@@ -27,7 +27,6 @@ class Waechter;
 
 struct Tabelle {
     std::vector<Eintrag> eintraege;
-    int kapazitaet = 0;
     Waechter* waechter = nullptr;
 };
 
@@ -126,11 +125,6 @@ void MinMax_anmelden(QWidget* fenster, const MinMaxGrenzen& grenzen)
         anwenden(*vorhanden);
         return;
     }
-    const int anzahl = int(t.eintraege.size());
-    if (anzahl + 10 > t.kapazitaet) {
-        t.kapazitaet = anzahl + 10;
-        t.eintraege.reserve(std::size_t(t.kapazitaet));
-    }
     t.eintraege.push_back(Eintrag{fenster, nullptr, {}, {}, grenzen});
     fenster->installEventFilter(waechter());
     // A destroyed window takes its entry with it.
@@ -165,6 +159,5 @@ void MinMax_abmelden(QWidget* fenster)
 }
 
 int MinMax_Anzahl() { return int(tabelle().eintraege.size()); }
-int MinMax_Kapazitaet() { return tabelle().kapazitaet; }
 
 }  // namespace pelagrix

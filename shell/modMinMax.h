@@ -33,8 +33,7 @@ void MinMax_anmelden(QWidget* fenster, const MinMaxGrenzen& grenzen);
 // Removes the entry and gives the window back its own limits; an unknown window is ignored.
 void MinMax_abmelden(QWidget* fenster);
 
-// Number of registered windows and the table's capacity (grows by 10 when full).
+// Number of registered windows.
 int MinMax_Anzahl();
-int MinMax_Kapazitaet();
 
 }  // namespace pelagrix
