@@ -367,6 +367,8 @@ bool frmMain::Werkzeug_vorhanden(const QString& fenstername) { return fabriken()
 
 Werkzeugfenster* frmMain::Werkzeug(const QString& fenstername) const { return m_fenster.value(fenstername); }
 
+Editor* frmMain::editor() const { return m_editor; }
+
 Werkzeugfenster* frmMain::Werkzeug_oeffnen(const QString& fenstername)
 {
     if (Werkzeugfenster* offen = Werkzeug(fenstername); offen && offen->rahmen()) {
@@ -512,20 +514,49 @@ void frmMain::anordnen(bool untereinander)
         if ((*it)->isVisible() && !(*it)->isMinimized()) fenster << *it;
     const int n = int(fenster.size());
     if (n == 0) return;
+    for (QMdiSubWindow* f : fenster)
+        if (f->isMaximized()) f->showNormal();
+
+    // Rows (or columns) one after the other across the whole area. A tool window of fixed size
+    // keeps its extent; the resizable windows share what is left. When that does not fit, every
+    // window gets an equal share.
     const QRect flaeche = Clientbereich();
+    const int gesamt = untereinander ? flaeche.height() : flaeche.width();
+    auto minimum = [&](QMdiSubWindow* f) { return untereinander ? f->minimumHeight() : f->minimumWidth(); };
+    auto maximum = [&](QMdiSubWindow* f) { return untereinander ? f->maximumHeight() : f->maximumWidth(); };
+    auto fest = [&](QMdiSubWindow* f) { return minimum(f) == maximum(f); };
+    int festSumme = 0, freiMinimum = 0, frei = 0;
+    for (QMdiSubWindow* f : fenster) {
+        if (fest(f)) {
+            festSumme += minimum(f);
+        } else {
+            ++frei;
+            freiMinimum += minimum(f);
+        }
+    }
+    QList<int> anteile;
+    if (festSumme + freiMinimum <= gesamt) {
+        const int rest = gesamt - festSumme;
+        int k = 0;
+        for (QMdiSubWindow* f : fenster) {
+            if (fest(f)) {
+                anteile << minimum(f);
+            } else {
+                anteile << rest * (k + 1) / frei - rest * k / frei;
+                ++k;
+            }
+        }
+    } else {
+        for (int i = 0; i < n; ++i) anteile << gesamt * (i + 1) / n - gesamt * i / n;
+    }
+
+    int position = 0;
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* f = fenster[i];
-        if (f->isMaximized()) f->showNormal();
-        QRect platz;
-        if (untereinander) {
-            const int oben = flaeche.height() * i / n, unten = flaeche.height() * (i + 1) / n;
-            platz = QRect(0, oben, flaeche.width(), unten - oben);
-        } else {
-            const int links = flaeche.width() * i / n, rechts = flaeche.width() * (i + 1) / n;
-            platz = QRect(links, 0, rechts - links, flaeche.height());
-        }
-        // Windows of fixed size keep it and only take their place.
+        const QRect platz = untereinander ? QRect(0, position, flaeche.width(), anteile[i])
+                                          : QRect(position, 0, anteile[i], flaeche.height());
         f->setGeometry(QRect(platz.topLeft(), platz.size().expandedTo(f->minimumSize()).boundedTo(f->maximumSize())));
+        position += anteile[i];
     }
 }
 

@@ -51,7 +51,7 @@ public:
     Werkzeugfenster* Werkzeug(const QString& fenstername) const;
     // Shows the editor (creating it when needed) and gives it the focus.
     Editor* Editor_zeigen();
-    Editor* editor() const { return m_editor; }
+    Editor* editor() const;
 
     // "&Datei" entries: 1 open, 2 save, 3 save as, 5 print, 7 end.
     void MenuDatei_Click(int eintrag);

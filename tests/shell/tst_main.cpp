@@ -399,36 +399,42 @@ void TestMain::untereinanderUndNebeneinander()
     QMdiSubWindow* fest = u.haupt->Werkzeug("frmFidK")->rahmen();
     const QSize festeGroesse = fest->size();
     const QRect c = u.haupt->Clientbereich();
-    const int n = 4;
 
+    // Rows across the whole width, one after the other from the top; the tool window of fixed
+    // size keeps it, the others share the rest of the height. The active window comes first.
     u.ausloesen("mnuUntereinander");
-    QList<int> oben;
-    for (QMdiSubWindow* w : frei) {
-        QCOMPARE(w->x(), 0);
-        QCOMPARE(w->width(), c.width());
-        QVERIFY(qAbs(w->height() - c.height() / n) <= 1);
-        oben << w->y();
-    }
     QCOMPARE(fest->size(), festeGroesse);
-    QCOMPARE(fest->x(), 0);
-    oben << fest->y();
-    std::sort(oben.begin(), oben.end());
-    for (int i = 0; i < n; ++i) QVERIFY(qAbs(oben[i] - c.height() * i / n) <= 1);
-    QCOMPARE(oben.first(), 0);
-    // The active window stands first.
-    QCOMPARE(fest->y(), 0);
+    QCOMPARE(fest->pos(), QPoint(0, 0));
+    int y = festeGroesse.height();
+    const int rest = c.height() - festeGroesse.height();
+    QList<QMdiSubWindow*> reihe = frei;
+    std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    for (QMdiSubWindow* w : reihe) {
+        QCOMPARE(w->geometry().topLeft(), QPoint(0, y));
+        QCOMPARE(w->width(), c.width());
+        QVERIFY(qAbs(w->height() - rest / 3) <= 1);
+        y += w->height();
+    }
+    QCOMPARE(y, c.height());
 
     u.ausloesen("mnuNebeneinander");
-    QList<int> links;
-    for (QMdiSubWindow* w : frei) {
-        QCOMPARE(w->y(), 0);
+    QCOMPARE(fest->size(), festeGroesse);
+    QCOMPARE(fest->pos(), QPoint(0, 0));
+    int x = festeGroesse.width();
+    std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (QMdiSubWindow* w : reihe) {
+        QCOMPARE(w->geometry().topLeft(), QPoint(x, 0));
         QCOMPARE(w->height(), c.height());
-        QVERIFY(qAbs(w->width() - c.width() / n) <= 1);
-        links << w->x();
+        QVERIFY(qAbs(w->width() - (c.width() - festeGroesse.width()) / 3) <= 1);
+        x += w->width();
     }
-    links << fest->x();
-    std::sort(links.begin(), links.end());
-    for (int i = 0; i < n; ++i) QVERIFY(qAbs(links[i] - c.width() * i / n) <= 1);
+    QCOMPARE(x, c.width());
+
+    // Without the fixed window: equal rows.
+    fest->close();
+    QTRY_COMPARE(bereich->subWindowList().size(), 3);
+    u.ausloesen("mnuUntereinander");
+    for (QMdiSubWindow* w : frei) QVERIFY(qAbs(w->height() - c.height() / 3) <= 1);
 
     u.ausloesen("mnuUeberlappend");
     QVERIFY(frei[0]->pos() != frei[1]->pos());
@@ -438,7 +444,7 @@ void TestMain::untereinanderUndNebeneinander()
     QMetaObject::invokeMethod(menue, "aboutToShow");
     const QStringList e = Eintraege(menue);
     QCOMPARE(e.mid(0, 4), (QStringList{"Ü&berlappend", "&Untereinander", "&Nebeneinander", "-"}));
-    QCOMPARE(e.size(), 4 + n);
+    QCOMPARE(e.size(), 4 + 3);
     QVERIFY(e.contains(QStringLiteral("&2 Fenster 1")));
     menue->actions().at(5)->trigger();
     QCOMPARE(bereich->currentSubWindow(), frei[1]);
