@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -295,7 +296,20 @@ Hilfesystem::~Hilfesystem()
 
 Hilfefenster& Hilfesystem::bereitstellen()
 {
-    if (!m_fenster) m_fenster = new Hilfefenster(m_hauptfenster);
+    if (!m_fenster) {
+        m_fenster = new Hilfefenster(m_hauptfenster);
+        // First opening: over the middle of the main window (or of the screen), inside the screen.
+        QScreen* bildschirm = m_hauptfenster ? m_hauptfenster->screen() : QGuiApplication::primaryScreen();
+        if (bildschirm) {
+            const QRect flaeche = bildschirm->availableGeometry();
+            const QPoint mitte = m_hauptfenster ? m_hauptfenster->frameGeometry().center() : flaeche.center();
+            QRect ziel(QPoint(0, 0), m_fenster->size().boundedTo(flaeche.size()));
+            ziel.moveCenter(mitte);
+            ziel.moveLeft(qBound(flaeche.left(), ziel.left(), flaeche.right() - ziel.width() + 1));
+            ziel.moveTop(qBound(flaeche.top(), ziel.top(), flaeche.bottom() - ziel.height() + 1));
+            m_fenster->setGeometry(ziel);
+        }
+    }
     m_fenster->setWindowState(m_fenster->windowState() & ~Qt::WindowMinimized);
     m_fenster->show();
     m_fenster->raise();

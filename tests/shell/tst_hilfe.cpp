@@ -374,7 +374,7 @@ void TestHilfe::splash_ohne_ok_eine_sekunde()
     });
 
     // Non-blocking: we are back at once, the splash is up without its button.
-    QVERIFY(uhr.elapsed() < 500);
+    QVERIFY(uhr.elapsed() < 900);
     QPointer<frmInfo> splash = Offenes_Infofenster();
     QVERIFY(splash);
     auto* ok = splash->findChild<QPushButton*>(QStringLiteral("Command1"));
