@@ -386,6 +386,11 @@ Werkzeugfenster* frmMain::Werkzeug_oeffnen(const QString& fenstername)
         neu = fabrik(*this);
         neu->einbetten(m_mdi);
     }, this);
+    if (neu && !neu->rahmen()) {
+        // Failed before it reached the area: nothing half-built stays behind.
+        delete neu;
+        neu = nullptr;
+    }
     if (neu) m_fenster.insert(fenstername, neu);
     return neu;
 }
@@ -399,6 +404,7 @@ Editor* frmMain::Editor_zeigen()
             m_editor = e;
             e->einbetten(m_mdi);
         }, this);
+        if (m_editor && !m_editor->rahmen()) delete m_editor;
         if (!m_editor) return nullptr;
     } else {
         QMdiSubWindow* r = m_editor->rahmen();
