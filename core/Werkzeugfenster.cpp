@@ -39,12 +39,13 @@ QMdiSubWindow* Werkzeugfenster::einbetten(QMdiArea* bereich)
         sw->setFixedSize(sw->sizeHint());
     }
     sw->installEventFilter(this);
+    Platzierung_verfolgen(sw);
     standardPlatzierung(sw);
 
     if (m_dienste.Fenstereinstellungen()) {
         Fenster_laden(sw, m_abschnitt, false);
-        const QPoint p = Position_korrigieren(sw->geometry(), m_dienste.Clientbereich());
-        if (p != sw->pos()) sw->move(p);
+        const QRect r = korrigiertePlatzierung(sw->geometry(), m_dienste.Clientbereich());
+        if (r != sw->geometry()) sw->setGeometry(r);
     }
 
     connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aktiv) {
@@ -70,6 +71,11 @@ QPoint Werkzeugfenster::Position_korrigieren(const QRect& f, const QRect& client
     const int W = client.width() * TWIPS_PRO_PIXEL, H = client.height() * TWIPS_PRO_PIXEL;
     if (l + w - 100 > W || t + h - 100 > H || l < -100 || t < -100) return {0, 0};
     return f.topLeft();
+}
+
+QRect Werkzeugfenster::korrigiertePlatzierung(const QRect& r, const QRect& client) const
+{
+    return QRect(Position_korrigieren(r, client), r.size());
 }
 
 void Werkzeugfenster::aktiviert()

@@ -24,9 +24,9 @@ bool Zeilen(const QString& name, QStringList& zeilen)
     return Textdatei_zeilen(pfad, zeilen);
 }
 
-// The shared reading rule of both files. A file longer than MAX_DATEIZEILEN lines keeps its first
-// MAX_DATEIZEILEN records and is reported with the file's message; a file of exactly that many
-// lines reads completely and quietly, since nothing was left out.
+// The shared reading rule of both files. The line counter is one byte wide: the 256th line is
+// still added, then the counter overflows, reading stops and the file's message is shown (also
+// when the 256th line happened to be the last one).
 template <typename Satz, typename Zerlegen>
 void Lesen(const QString& name, int meldung, QVector<Satz>& liste, QComboBox* box, Zerlegen zerlegen)
 {
@@ -40,7 +40,7 @@ void Lesen(const QString& name, int meldung, QVector<Satz>& liste, QComboBox* bo
         liste.append(zerlegen(zeilen[i]));
         if (box) box->addItem(liste.last().Name);
     }
-    if (zeilen.size() > MAX_DATEIZEILEN) Fehlermeldung(meldung);
+    if (zeilen.size() >= MAX_DATEIZEILEN) Fehlermeldung(meldung);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ BezugsortSatz Bezugsort_zerlegen(const QString& zeile);
 
 // Reads the active file ("Wegpunktdatei"/"Bezugsortdatei" in the data folder) into the list and
 // appends each name to liste (may be null). A missing file shows message 12/17; a file of more
-// than 256 lines stops after the 256th with the same message.
+// than 255 lines stops after the 256th with the same message.
 void Wegpunkte_lesen(QComboBox* liste);
 void Bezugsorte_lesen(QComboBox* liste);
 

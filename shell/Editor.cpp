@@ -94,17 +94,9 @@ QRect Editor::Platzierung_korrigieren(const QRect& fenster, const QRect& client)
     return r;
 }
 
-QMdiSubWindow* Editor::einbetten(QMdiArea* bereich)
+QRect Editor::korrigiertePlatzierung(const QRect& wiederhergestellt, const QRect& client) const
 {
-    QMdiSubWindow* sw = Werkzeugfenster::einbetten(bereich);
-    if (dienste().Fenstereinstellungen()) {
-        // The frame has already moved a stray placement to the top left; start again from the
-        // stored one (or the right third when none is stored) and correct it the editor's way.
-        standardPlatzierung(sw);
-        Fenster_laden(sw, abschnitt(), false);
-        sw->setGeometry(Platzierung_korrigieren(sw->geometry(), dienste().Clientbereich()));
-    }
-    return sw;
+    return Platzierung_korrigieren(wiederhergestellt, client);
 }
 
 void Editor::standardPlatzierung(QMdiSubWindow* rahmen)

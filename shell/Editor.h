@@ -16,10 +16,6 @@ class Editor : public Werkzeugfenster {
 public:
     explicit Editor(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
 
-    // As the frame's, but a restored placement gets the editor's own correction (right edge)
-    // instead of the tools' move to the top left.
-    QMdiSubWindow* einbetten(QMdiArea* bereich);
-
     // Loads a file (asking first to save unsaved changes); the caret goes to the end so the
     // newest protocol record is in view. A failed load keeps the previous text.
     void Datei_laden(const QString& pfad);
@@ -49,6 +45,8 @@ protected:
     void geschlossen() override;
     bool groesseVeraenderbar() const override { return true; }
     void standardPlatzierung(QMdiSubWindow* rahmen) override;
+    // A restored placement that strays outside goes to the right edge, not the top left.
+    QRect korrigiertePlatzierung(const QRect& wiederhergestellt, const QRect& client) const override;
     void fokusSetzen() override;
 
 private:

@@ -215,7 +215,7 @@ private slots:
         QTest::addColumn<int>("gelesen");
         QTest::addColumn<bool>("meldung");
         QTest::newRow("255") << 255 << 255 << false;
-        QTest::newRow("256 read completely") << 256 << 256 << false;
+        QTest::newRow("256th line added, then message") << 256 << 256 << true;
         QTest::newRow("257 stops after 256") << 257 << 256 << true;
         QTest::newRow("400") << 400 << 256 << true;
     }
