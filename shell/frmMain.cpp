@@ -92,7 +92,6 @@ frmMain::frmMain(QWidget* eltern) : QMainWindow(eltern)
     Einstellungen_laden();
     einstellungenAnwenden();
 
-    m_zone = QTimeZone::systemTimeZone();
     m_jetzt = [] { return QDateTime::currentDateTimeUtc(); };
     m_uhr.setInterval(1000);
     connect(&m_uhr, &QTimer::timeout, this, &frmMain::Timer1_Timer);
@@ -596,7 +595,7 @@ void frmMain::fenstermenueFuellen()
 
 void frmMain::Zeitzoneninformation_zeigen()
 {
-    const Zeitzoneninfo z = Zeitzone_ermitteln(m_zone, m_jetzt());
+    const Zeitzoneninfo z = Zeitzone_ermitteln(aktuelleZone(), m_jetzt());
     Meldung m;
     m.titel = QStringLiteral("Zeitzoneninformation");
     m.text = z.Zeitzonen_Text;
@@ -612,9 +611,15 @@ void frmMain::Uhr_setzen(const QTimeZone& zone, std::function<QDateTime()> jetzt
     Timer1_Timer();
 }
 
+QTimeZone frmMain::aktuelleZone() const
+{
+    // The machine's zone is asked anew each time, so a change of zone shows at the next tick.
+    return m_zone.isValid() ? m_zone : QTimeZone::systemTimeZone();
+}
+
 void frmMain::Timer1_Timer()
 {
-    const Zeitzoneninfo z = Zeitzone_ermitteln(m_zone, m_jetzt());
+    const Zeitzoneninfo z = Zeitzone_ermitteln(aktuelleZone(), m_jetzt());
     m_status[2]->setText(QStringLiteral(" ZZ ") + Uhrzeittext(z.Lokale_Zeit));
     m_status[1]->setText(QStringLiteral(" UTC ") + Uhrzeittext(z.UTC_Jetzt));
 }

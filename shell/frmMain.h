@@ -63,7 +63,8 @@ public:
     // One tick of the clock: panel 3 local time, panel 2 UTC.
     void Timer1_Timer();
 
-    // The clock reads this zone and instant (tests fix both; the program uses the machine's).
+    // The clock reads this zone and instant (tests fix both; the program uses the machine's;
+    // an invalid zone means the machine's).
     void Uhr_setzen(const QTimeZone& zone, std::function<QDateTime()> jetzt);
 
     // ---- for the tests and for windows that need the frame ----
@@ -102,6 +103,7 @@ private:
     void Symbolleiste_Click();
     void Einstellungen_speichern_Click();
     QMdiSubWindow* aktivesKind() const;
+    QTimeZone aktuelleZone() const;
 
     QMdiArea* m_mdi = nullptr;
     BackPic* m_hintergrund = nullptr;
