@@ -11,7 +11,7 @@ namespace pelagrix {
 
 struct Zeitzoneninfo {
     QDateTime Lokale_Zeit;     // the zone's wall clock at the instant
-    QDateTime UTC_Jetzt;       // wall clock + k minutes: the UTC wall clock (time spec UTC)
+    QDateTime UTC_Jetzt;       // wall clock + k minutes: the UTC wall clock (Qt::UTC)
     int Verschiebung = 0;      // k = bias + standard or daylight bias, minutes (UTC = local + k)
     bool Sommerzeit = false;
     QString Name;              // the zone's standard or daylight name in German
