@@ -65,6 +65,8 @@ Editor::Editor(Hauptfensterdienste& dienste, QWidget* eltern)
       m_text(new QPlainTextEdit(this))
 {
     m_text->setObjectName(QStringLiteral("RTF"));
+    // Protocol records are laid out in columns; wrapping would break them apart.
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);

@@ -54,11 +54,6 @@ void frmHoehenwinkel::Check1_Click()
     }
 }
 
-void frmHoehenwinkel::fokusSetzen()
-{
-    setFocus(Qt::OtherFocusReason);
-}
-
 void frmHoehenwinkel::geschlossen()
 {
     Einstellung_speichern(ABSCHNITT, FUSSPUNKT, m_fusspunkt->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -20,7 +20,6 @@ public:
 
 protected:
     void laden() override;
-    void fokusSetzen() override;
     void geschlossen() override;
     void berechnen() override;
     QString protokollTitel() const override;
