@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,6 +45,7 @@ const QString HAUPTFENSTER = QStringLiteral("frmMain");
 // Design size of the frame in twips; used when no placement is restored and the window is not
 // maximised.
 constexpr int DESIGNBREITE = 11715, DESIGNHOEHE = 8310;
+constexpr int HILFETHEMA_HAUPTFENSTER = 701;
 
 using Fabrik = std::function<Werkzeugfenster*(Hauptfensterdienste&)>;
 
@@ -634,6 +636,15 @@ QAction* frmMain::Aktion(const QString& objektname) const { return findChild<QAc
 QMenu* frmMain::Menue(const QString& objektname) const { return findChild<QMenu*>(objektname); }
 
 // ---------------------------------------------------------------- closing
+
+void frmMain::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_F1) {
+        Hilfe_zeigen(HILFETHEMA_HAUPTFENSTER);
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
+}
 
 void frmMain::closeEvent(QCloseEvent* ereignis)
 {

@@ -80,6 +80,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // F1 that no child window took opens the main window's topic.
+    void keyPressEvent(QKeyEvent* ereignis) override;
     // The toolbar band is switched only from the menu, so its check mark stays true.
     QMenu* createPopupMenu() override { return nullptr; }
 

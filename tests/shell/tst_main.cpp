@@ -581,6 +581,12 @@ void TestMain::hilfeUndAdressen()
     QCOMPARE(ziele, (QStringList{produkt::Website, "mailto:" + produkt::Mailadresse}));
     u.ausloesen("mnuInfo");
     QCOMPARE(u.dialoge.modaleDialoge, QStringList{"frmInfo"});
+    // F1 opens the topic of the window that has it: the frame's own, or the active tool's.
+    hilfe.aufrufe.clear();
+    QTest::keyClick(u.haupt.get(), Qt::Key_F1);
+    u.haupt->Werkzeug_oeffnen("frmFidK");
+    QTest::keyClick(u.haupt->Werkzeug("frmFidK"), Qt::Key_F1);
+    QCOMPARE(hilfe.aufrufe, (QStringList{"thema 701", "thema 508"}));
     Dokumentoeffner_setzen(alt);
     Hilfedienst::setzen(nullptr);
 }
