@@ -2,6 +2,7 @@
 
 #include "core/Abbruch.h"
 #include "core/Dialogdienst.h"
+#include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
 #include "core/modAllgemein.h"
 #include "core/modFehlerbehandlung.h"
@@ -273,7 +274,7 @@ double Rechnerfenster::winkelLesen(Maskenfeld* feld, const QString& buchstabe, d
 
 void Rechnerfenster::setzen(QLabel* ergebnis, double wert, const QString& formatmaske)
 {
-    ergebnis->setText(QString::fromStdString(Format(Endlich(wert), formatmaske.toStdString())));
+    ergebnis->setText(Formatieren(Endlich(wert), formatmaske));
 }
 
 void Rechnerfenster::fokusSetzen()

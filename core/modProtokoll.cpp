@@ -1,5 +1,7 @@
 #include "core/modProtokoll.h"
 
+#include "core/Formatierung.h"
+
 #include "core/Textdatei.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
@@ -101,8 +103,7 @@ QString Protokollpfad() { return g_protokollpfad; }
 
 QString Protokoll_Titelzeile(const QString& titel, const QDateTime& zeitpunkt)
 {
-    // Fixed German form whatever the system locale; format strings of QDateTime are locale-free.
-    return titel + QStringLiteral(" - Berechnung vom ") + zeitpunkt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    return titel + QStringLiteral(" - Berechnung vom ") + Formatieren(zeitpunkt, QStringLiteral("dd.mm.yyyy hh:mm:ss"));
 }
 
 QString Protokoll_Titelzeile(const QString& titel) { return Protokoll_Titelzeile(titel, QDateTime::currentDateTime()); }

@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "core/Formatierung.h"
+
 #include "core/Dialogdienst.h"
 #include "core/Werkzeugfenster.h"
 #include "core/modDaten.h"
@@ -67,7 +69,7 @@ struct Sanduhr {
     ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
 
-QString Uhrzeittext(const QDateTime& dt) { return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+QString Uhrzeittext(const QDateTime& dt) { return Formatieren(dt, QStringLiteral("dd.mm.yyyy hh:mm:ss")); }
 
 }  // namespace
 

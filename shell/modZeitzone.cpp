@@ -1,5 +1,7 @@
 #include "shell/modZeitzone.h"
 
+#include "core/Formatierung.h"
+
 #include "core/modFormat.h"
 
 #include <QLocale>
@@ -50,17 +52,6 @@ bool Echter_Name(const QString& name)
              || name.startsWith(QLatin1String("UTC+")) || name.startsWith(QLatin1String("UTC-")));
 }
 
-DatumZeit Datumzeit_aus(const QDateTime& dt)
-{
-    DatumZeit d;
-    d.jahr = dt.date().year();
-    d.monat = dt.date().month();
-    d.tag = dt.date().day();
-    d.stunde = dt.time().hour();
-    d.minute = dt.time().minute();
-    d.sekunde = dt.time().second();
-    return d;
-}
 
 const QString ZEILENENDE = QStringLiteral("\r\n");
 
@@ -95,7 +86,7 @@ QString Verschiebung_Text(int k)
 
 QString Zeitzonen_Datum(const QDateTime& dt)
 {
-    return QString::fromStdString(Format(Datumzeit_aus(dt), "dd.mmm.yyyy  hh:mm:ss"));
+    return Formatieren(dt, QStringLiteral("dd.mmm.yyyy  hh:mm:ss"));
 }
 
 Zeitzoneninfo Zeitzone_ermitteln(const QTimeZone& zone, const QDateTime& jetzt)

@@ -1,0 +1,27 @@
+#include "core/Formatierung.h"
+
+namespace pelagrix {
+
+DatumZeit Datumzeit_aus(const QDateTime& dt)
+{
+    DatumZeit d;
+    d.jahr = dt.date().year();
+    d.monat = dt.date().month();
+    d.tag = dt.date().day();
+    d.stunde = dt.time().hour();
+    d.minute = dt.time().minute();
+    d.sekunde = dt.time().second();
+    return d;
+}
+
+QString Formatieren(double wert, const QString& maske)
+{
+    return QString::fromStdString(Format(wert, maske.toStdString()));
+}
+
+QString Formatieren(const QDateTime& dt, const QString& maske)
+{
+    return QString::fromStdString(Format(Datumzeit_aus(dt), maske.toStdString()));
+}
+
+}  // namespace pelagrix
