@@ -114,6 +114,40 @@ private slots:
         QCOMPARE(z[4].indexOf("2 m"), 39);  // values begin in column 40
     }
 
+    void protokollFehler()
+    {
+        // An empty fixed file name names the data folder itself: message 13, then the first
+        // write fails and the trap reports message 100.
+        {
+            Umgebung u;
+            Einstellung_speichern("Dateien", "Standard verwenden", "False");
+            Einstellung_speichern("Dateien", "Protokolldatei", "");
+            Einstellungen_laden();
+            auto* f = new frmFidK(u.haupt);
+            f->einbetten(&u.bereich);
+            f->feuerhoehe()->setText("20");
+            f->cmdBerechnen_Click();
+            f->cmdProtokoll_Click();
+            QCOMPARE(u.dialoge.meldungen.size(), 2);
+            QCOMPARE(u.dialoge.meldungen[0].hilfeThema, 13);
+            QVERIFY(u.dialoge.meldungen[1].text.endsWith("Fehlernummer: 100 cmdProtokoll_Click"));
+            QVERIFY(u.haupt.geladen.isEmpty());
+        }
+        // Without the data folder the open fails with 76: message 13 and nothing else.
+        Testordner ohneDaten(false);
+        Dialogrekorder dialoge;
+        Hauptfensterattrappe haupt;
+        QMdiArea bereich;
+        auto* f = new frmFidK(haupt);
+        f->einbetten(&bereich);
+        f->feuerhoehe()->setText("20");
+        f->cmdBerechnen_Click();
+        f->cmdProtokoll_Click();
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen[0].hilfeThema, 13);
+        QVERIFY(haupt.geladen.isEmpty());
+    }
+
     void hoehenwinkel_data()
     {
         QTest::addColumn<QString>("winkel");
