@@ -147,19 +147,12 @@ std::string Format(const std::string& text, const std::string& maske)
 {
     if (maske.empty() || maske[0] != '!') return text;
     const std::size_t breite = maske.size() - 1;
-    // Width counts characters, not UTF-8 bytes.
+    // Width counts characters, not UTF-8 bytes. A longer text is written whole: a waypoint name
+    // must not lose its end in a protocol line.
     std::size_t zeichen = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++zeichen;
-    if (zeichen >= breite) {
-        std::string out;
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == breite) break;
-            out += text[i];
-        }
-        return out;
-    }
+    if (zeichen >= breite) return text;
     return text + std::string(breite - zeichen, ' ');
 }
 

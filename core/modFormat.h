@@ -10,7 +10,8 @@ namespace pelagrix {
 // comma, anything else literal. The last digit is rounded half away from zero on the value's
 // 15-significant-digit decimal form. A negative value gets a leading "-" unless the mask carries
 // a literal "-"; a value that shows as zero shows without sign.
-// Text masks: "!" followed by n "@" write the text left-aligned, padded with blanks to n.
+// Text masks: "!" followed by n "@" write the text left-aligned, padded with blanks to n
+// (a longer text is kept whole).
 std::string Format(double wert, const std::string& maske);
 std::string Format(const std::string& text, const std::string& maske);
 

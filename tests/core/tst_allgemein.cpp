@@ -357,6 +357,8 @@ private slots:
         // Umlauts count as one character each, not as two bytes.
         QCOMPARE(Q(Format(S("Südhafen"), m)), QString("Südhafen           "));
         QCOMPARE(Q(Format(std::string(), m)), QString(19, ' '));
+        // A name longer than the mask is not cut.
+        QCOMPARE(Q(Format(S("Kiel Leuchtturm, Ansteuerung Ost"), m)), QString("Kiel Leuchtturm, Ansteuerung Ost"));
     }
 
     void datumsmasken_data()
