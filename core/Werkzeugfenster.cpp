@@ -63,14 +63,19 @@ QMdiSubWindow* Werkzeugfenster::einbetten(QMdiArea* bereich)
     return sw;
 }
 
-QPoint Werkzeugfenster::Position_korrigieren(const QRect& f, const QRect& client)
+bool Werkzeugfenster::Ausserhalb(const QRect& f, const QRect& client)
 {
     // The rule is stated in twips with a 100-twip margin; compare in twips to keep its edges.
-    const int l = f.left() * TWIPS_PRO_PIXEL, t = f.top() * TWIPS_PRO_PIXEL;
-    const int w = f.width() * TWIPS_PRO_PIXEL, h = f.height() * TWIPS_PRO_PIXEL;
-    const int W = client.width() * TWIPS_PRO_PIXEL, H = client.height() * TWIPS_PRO_PIXEL;
-    if (l + w - 100 > W || t + h - 100 > H || l < -100 || t < -100) return {0, 0};
-    return f.topLeft();
+    constexpr qint64 RAND = 100;
+    const qint64 l = qint64(f.left()) * TWIPS_PRO_PIXEL, t = qint64(f.top()) * TWIPS_PRO_PIXEL;
+    const qint64 w = qint64(f.width()) * TWIPS_PRO_PIXEL, h = qint64(f.height()) * TWIPS_PRO_PIXEL;
+    const qint64 W = qint64(client.width()) * TWIPS_PRO_PIXEL, H = qint64(client.height()) * TWIPS_PRO_PIXEL;
+    return l + w - RAND > W || t + h - RAND > H || l < -RAND || t < -RAND;
+}
+
+QPoint Werkzeugfenster::Position_korrigieren(const QRect& f, const QRect& client)
+{
+    return Ausserhalb(f, client) ? QPoint(0, 0) : f.topLeft();
 }
 
 QRect Werkzeugfenster::korrigiertePlatzierung(const QRect& r, const QRect& client) const

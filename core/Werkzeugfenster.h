@@ -38,6 +38,9 @@ public:
     // Off-screen correction of a restored position against the client area (pixels; the rule
     // works in twips with a margin of 100 twips).
     static QPoint Position_korrigieren(const QRect& fenster, const QRect& client);
+    // The test behind every correction: the window reaches more than 100 twips beyond the right
+    // or bottom edge of the client area, or lies more than 100 twips left of or above it.
+    static bool Ausserhalb(const QRect& fenster, const QRect& client);
 
 protected:
     // Fills defaults and window settings; runs under the " Form_Load" trap.

@@ -56,7 +56,8 @@ double Grad_zu_Minuten(double& a)
 namespace {
 
 // Shared by the three text forms: degrees with a carried 60' and the minutes, without a letter.
-std::string GradMinutenText(double a, const char* gradMaske)
+// Positions show magnitudes (the letter carries the sign); a direction shows its value as is.
+std::string GradMinutenText(double a, const char* gradMaske, bool betrag)
 {
     double kopie = a;
     double m = Grad_zu_Minuten(kopie);
@@ -64,7 +65,11 @@ std::string GradMinutenText(double a, const char* gradMaske)
         a = Fix(a) + Sgn(a);
         m = 0.0;
     }
-    return Format(Fix(std::fabs(a)), gradMaske) + Format(std::fabs(m), "00.0'");
+    if (betrag) {
+        a = std::fabs(a);
+        m = std::fabs(m);
+    }
+    return Format(Fix(a), gradMaske) + Format(m, "00.0'");
 }
 
 }  // namespace
@@ -72,24 +77,18 @@ std::string GradMinutenText(double a, const char* gradMaske)
 std::string Format_Breite(double a)
 {
     const char* buchstabe = a < 0 ? "S" : "N";
-    return GradMinutenText(a, "00°") + buchstabe;
+    return GradMinutenText(a, "00°", true) + buchstabe;
 }
 
 std::string Format_Laenge(double a)
 {
     const char* buchstabe = a < 0 ? "W" : "E";
-    return GradMinutenText(a, "000°") + buchstabe;
+    return GradMinutenText(a, "000°", true) + buchstabe;
 }
 
 std::string Format_Winkel(double a)
 {
-    double kopie = a;
-    double m = Grad_zu_Minuten(kopie);
-    if (std::fabs(m) == 60.0) {
-        a = Fix(a) + Sgn(a);
-        m = 0.0;
-    }
-    return Format(Fix(a), "000°") + Format(m, "00.0'");
+    return GradMinutenText(a, "000°", false);
 }
 
 std::string Maske_bereinigen(std::string& t)

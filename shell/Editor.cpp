@@ -36,9 +36,6 @@ constexpr int DRUCK_ZEILEN_JE_SEITE = 75;
 // 75 lines of 3,4 mm end 275 mm below the top edge, so a page fits on A4 and on Letter.
 constexpr double DRUCK_ZEILENABSTAND = 3.4;
 
-// Placements are compared in twips, as they are stored; the margin is 100 twips.
-constexpr int RAND_TWIPS = 100;
-
 Dateiauswahl Auswahl(const QString& titel, const QString& vorschlag = {})
 {
     Dateiauswahl a;
@@ -82,17 +79,9 @@ QString Editor::Beschriftung_aus_Pfad(const QString& pfad)
 
 QRect Editor::Platzierung_korrigieren(const QRect& fenster, const QRect& client)
 {
-    const qint64 W = qint64(client.width()) * TWIPS_PRO_PIXEL;
-    const qint64 H = qint64(client.height()) * TWIPS_PRO_PIXEL;
     QRect r = fenster;
     if (r.width() > client.width()) r.setWidth(client.width());
-    const qint64 links = qint64(r.left()) * TWIPS_PRO_PIXEL;
-    const qint64 oben = qint64(r.top()) * TWIPS_PRO_PIXEL;
-    const qint64 breite = qint64(r.width()) * TWIPS_PRO_PIXEL;
-    const qint64 hoehe = qint64(r.height()) * TWIPS_PRO_PIXEL;
-    if (links + breite - RAND_TWIPS > W || oben + hoehe - RAND_TWIPS > H || links < -RAND_TWIPS ||
-        oben < -RAND_TWIPS)
-        r = QRect(client.width() - r.width(), 0, r.width(), client.height());
+    if (Ausserhalb(r, client)) r = QRect(client.width() - r.width(), 0, r.width(), client.height());
     return r;
 }
 
