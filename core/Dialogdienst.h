@@ -48,9 +48,14 @@ public:
     virtual int modal(QDialog* dialog) = 0;
     virtual void piep() = 0;
 
+    // The seam as the program calls it: every modal call through it is counted in offen(),
+    // whichever implementation is installed.
     static Dialogdienst& instanz();
     // Installs d (not owned); nullptr restores the program's real dialogs.
     static void setzen(Dialogdienst* d);
+    // How many modal interactions are running now. A window must not close under its own open
+    // dialog (a delayed mnemonic click can try it while a message is shown).
+    static int offen();
 };
 
 // Opens a help topic (message numbers and window topics), the contents, index or search page.

@@ -3,7 +3,13 @@
 #include "core/Dialogdienst.h"
 #include "core/modTastenfilter.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +54,8 @@ Zahlenfeld::Zahlenfeld(Filtergrenzen grenzen, QWidget* eltern) : QLineEdit(elter
 {
     setMaxLength(grenzen.maxLaenge);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Dropped text would bypass the filter.
+    setAcceptDrops(false);
 }
 
 void Zahlenfeld::focusInEvent(QFocusEvent* e)
@@ -59,17 +67,23 @@ void Zahlenfeld::focusInEvent(QFocusEvent* e)
 void Zahlenfeld::keyPressEvent(QKeyEvent* e)
 {
     if (Taste_HochRunter(this, e->key())) return;
+    if (e->matches(QKeySequence::Paste)) {
+        if (!isReadOnly()) einfuegen(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
     const QString t = e->text();
     if (t.size() != 1 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape
+        || t.at(0).unicode() < 32) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const QChar c = t.at(0);
-    if (c.unicode() >= 128) {  // nothing outside ASCII belongs into a number
-        Dialogdienst::instanz().piep();
-        return;
-    }
+    if (!zeichenEingeben(t.at(0))) Dialogdienst::instanz().piep();
+}
+
+bool Zahlenfeld::zeichenEingeben(QChar c)
+{
+    if (c.unicode() >= 128) return false;  // nothing outside ASCII belongs into a number
     TastenZustand z;
     z.text = text().toStdString();
     if (hasSelectedText()) {
@@ -83,8 +97,47 @@ void Zahlenfeld::keyPressEvent(QKeyEvent* e)
         setText(QString::fromStdString(r.neuerText));
         setCursorPosition(0);
     }
-    if (r.piep) Dialogdienst::instanz().piep();
-    if (r.zeichen) QLineEdit::keyPressEvent(e);
+    if (r.zeichen) insert(QString(c));
+    return !r.piep;
+}
+
+void Zahlenfeld::einfuegen(const QString& text)
+{
+    bool abgelehnt = false;
+    for (const QChar c : text) {
+        if (c == '\n' || c == '\r') break;  // the first line only
+        if (!zeichenEingeben(c)) abgelehnt = true;
+    }
+    if (abgelehnt) Dialogdienst::instanz().piep();
+}
+
+void Zahlenfeld::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection buffer on X11.
+    if (e->button() == Qt::MiddleButton) {
+        if (!isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+            setCursorPosition(cursorPositionAt(e->position().toPoint()));
+            einfuegen(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void Zahlenfeld::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menue = createStandardContextMenu();
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's "paste" is rerouted through the filter.
+    for (QAction* a : menue->actions()) {
+        if (a->objectName() == QLatin1String("edit-paste")) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this,
+                    [this] { einfuegen(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
+    }
+    menue->popup(e->globalPos());
 }
 
 namespace {
@@ -166,11 +219,18 @@ bool Maskenfeld::setzen(const QString& text)
             return false;
         }
     }
-    // Qt reads a blank on a digit place as "nothing typed there".
-    QString t = text;
-    t.replace('_', ' ');
-    setText(t);
-    return true;
+    // Qt's setText() lets a digit after a blank slide left into the blank's place, so the digits
+    // are typed into their places one by one.
+    const bool blockiert = blockSignals(true);
+    setText(QString());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!text[i].isDigit()) continue;
+        setSelection(i, 1);
+        insert(QString(text[i]));
+    }
+    blockSignals(blockiert);
+    emit textChanged(this->text());
+    return displayText() == text;
 }
 
 Hemisphaere::Hemisphaere(const QString& erster, const QString& zweiter, const QString& anfang, QWidget* eltern)

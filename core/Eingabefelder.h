@@ -27,11 +27,20 @@ public:
     explicit Zahlenfeld(Filtergrenzen grenzen, QWidget* eltern = nullptr);
     Filtergrenzen grenzen() const { return m_grenzen; }
 
+    // Pasted or dropped text goes through the keystroke filter character by character, as if it
+    // were typed; refused characters are left out with one beep.
+    void einfuegen(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
+    // One typed character through Taste_Filter; false when refused (the caller beeps).
+    bool zeichenEingeben(QChar zeichen);
+
     Filtergrenzen m_grenzen;
 };
 

@@ -24,4 +24,12 @@ QString Formatieren(const QDateTime& dt, const QString& maske)
     return QString::fromStdString(Format(Datumzeit_aus(dt), maske.toStdString()));
 }
 
+QStringList Zeilen(const std::vector<std::string>& zeilen)
+{
+    QStringList z;
+    z.reserve(qsizetype(zeilen.size()));
+    for (const auto& s : zeilen) z << QString::fromStdString(s);
+    return z;
+}
+
 }  // namespace pelagrix

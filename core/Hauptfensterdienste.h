@@ -7,6 +7,8 @@
 
 namespace pelagrix {
 
+class Werkzeugfenster;
+
 class Hauptfensterdienste {
 public:
     virtual ~Hauptfensterdienste() = default;
@@ -14,6 +16,9 @@ public:
     virtual void Statustext_setzen(const QString& text) = 0;
     // Shows the editor, loads the file with Datei_laden and gives the editor the focus.
     virtual void Editor_laden(const QString& pfad) = 0;
+    // Right before a record is appended to the protocol at pfad: an editor holding that file with
+    // unsaved changes saves them first, so that neither the typed text nor the record is lost.
+    virtual void Protokoll_vorbereiten(const QString& pfad) { (void)pfad; }
     // Check mark of "Einstellungen &speichern": restore placements when windows open.
     virtual bool Fenstereinstellungen() const = 0;
     // The main window's client area for child windows, in pixels (origin 0,0).
@@ -21,6 +26,9 @@ public:
     // Which child owns the "&Datei" menu ("Editor", "Ort" or empty) and which of its entries
     // 1 "Öffnen", 2 "Speichern", 3 "Speichern unter" are enabled.
     virtual void Dateimenue_setzen(const QString& tag, bool oeffnen, bool speichern, bool speichernUnter) = 0;
+    // Opens the tool window of that name (or brings it to the front); nullptr when the program
+    // does not have it. Windows open their companions with it (course → current → drawing).
+    virtual Werkzeugfenster* Fenster_oeffnen(const QString& fenstername) = 0;
 };
 
 }  // namespace pelagrix

@@ -4,6 +4,9 @@
 #include "core/Dialogdienst.h"
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
+#include "core/Symbole.h"
+#include "core/modDaten.h"
+#include "core/modDatenmodul.h"
 #include "core/modAllgemein.h"
 #include "core/modFehlerbehandlung.h"
 #include "core/modFormat.h"
@@ -17,35 +20,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace pelagrix {
 
 namespace {
 
 const QString KEIN_ERGEBNIS = QStringLiteral("---");
-
-// The picture of the help button: a question mark in a blue disc.
-QIcon Hilfesymbol()
-{
-    QPixmap p(20, 20);
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setBrush(QColor(30, 90, 170));
-    m.setPen(Qt::NoPen);
-    m.drawEllipse(1, 1, 18, 18);
-    QFont f = m.font();
-    f.setBold(true);
-    f.setPixelSize(14);
-    m.setFont(f);
-    m.setPen(Qt::white);
-    m.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(p);
-}
 
 // The white frame around an input box and its unit.
 QFrame* WeisserRahmen(QWidget* eltern)
@@ -64,11 +49,9 @@ QFrame* WeisserRahmen(QWidget* eltern)
 
 }  // namespace
 
-Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, const QString& titel,
-                               int hilfethema, QWidget* eltern)
-    : Werkzeugfenster(dienste, abschnitt, titel, hilfethema, eltern)
+Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern)
+    : Werkzeugfenster(dienste, abschnitt, eltern)
 {
-    setWindowTitle(titel);
 
     auto* haupt = new QHBoxLayout(this);
     haupt->setContentsMargins(10, 10, 10, 10);
@@ -106,7 +89,7 @@ Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& absc
     }
     knoepfe->addStretch(1);
     auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Hilfesymbol());
+    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
     hilfe->setIconSize(QSize(20, 20));
     hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
     hilfe->setAutoRaise(true);
@@ -153,6 +136,11 @@ Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Fi
     return feld;
 }
 
+Zahlenfeld* Rechnerfenster::augeshoeheFeld(const QString& text)
+{
+    return zahl(text, QStringLiteral("m"), feld::Hoehe, Einstellungen().AHWert);
+}
+
 Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
 {
     auto* rahmen = WeisserRahmen(this);
@@ -178,11 +166,34 @@ Hemisphaere* Rechnerfenster::hemisphaere(const QString& erster, const QString& z
     return h;
 }
 
-QCheckBox* Rechnerfenster::schalter(const QString& text)
+QCheckBox* Rechnerfenster::schalter(const QString& text, const QString& schluessel, bool vorgabe)
 {
     auto* c = new QCheckBox(text, this);
+    c->setChecked(vorgabe);
     m_schalter->addWidget(c);
+    if (!schluessel.isEmpty()) m_gespeichert.append({c, schluessel});
+    connect(c, &QCheckBox::toggled, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return c;
+}
+
+void Rechnerfenster::rahmenLaden()
+{
+    if (!dienste().Fenstereinstellungen()) return;
+    for (const auto& g : m_gespeichert) {
+        const QString vorgabe = g.schalter->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        double zustand = 0;
+        if (!Zahl_lesen(Einstellung_lesen(abschnitt(), g.schluessel, vorgabe).toStdString(), zustand)
+            || zustand != Fix(zustand))
+            throw std::invalid_argument("gespeicherter Schalter ist keine ganze Zahl");
+        g.schalter->setChecked(zustand != 0);
+    }
+}
+
+void Rechnerfenster::rahmenGeschlossen()
+{
+    for (const auto& g : m_gespeichert)
+        Einstellung_speichern(abschnitt(), g.schluessel,
+                              g.schalter->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QLabel* Rechnerfenster::ergebnis(const QString& text)
@@ -207,6 +218,14 @@ void Rechnerfenster::zeileZeigen(QWidget* feld, bool sichtbar)
     for (const auto& z : m_zeilen)
         if (z.feld == feld)
             for (QWidget* t : z.teile) t->setVisible(sichtbar);
+    groesseAnpassen();
+}
+
+void Rechnerfenster::groesseAnpassen()
+{
+    if (!rahmen()) return;  // einbetten() fits the window when it is placed
+    adjustSize();
+    rahmen()->setFixedSize(rahmen()->sizeHint());
 }
 
 QString Rechnerfenster::beschriftung(QWidget* feld) const
@@ -240,6 +259,7 @@ void Rechnerfenster::cmdProtokoll_Click()
                 return;
             }
         Protokolldatei datei;
+        dienste().Protokoll_vorbereiten(Protokoll_Pfadname());
         if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
         datei.zeile(QString());
         datei.zeile(QString());
@@ -264,12 +284,21 @@ double Rechnerfenster::zahlLesen(Zahlenfeld* feld) const
     return v;
 }
 
-double Rechnerfenster::winkelLesen(Maskenfeld* feld, const QString& buchstabe, double grenze) const
+double Rechnerfenster::gradMinutenLesen(Maskenfeld* feld, double grenze, bool nullErlaubt) const
 {
-    const QString t = feld->vervollstaendigen();
-    const double w = Winkel_lesen(t.toStdString(), buchstabe.toStdString(), grenze);
-    if (w == UNGUELTIGER_WINKEL) eingabefehler(feld);
-    return w;
+    const std::string t = feld->vervollstaendigen().toStdString();
+    if (Winkel_lesen(t, "N", grenze) == UNGUELTIGER_WINKEL) eingabefehler(feld);
+    double v = 0;
+    Zahl_lesen(Maske_bereinigen(std::string(t)), v);
+    if (!nullErlaubt && v == 0) eingabefehler(feld);
+    return v;
+}
+
+double Rechnerfenster::winkelLesen(Maskenfeld* feld, const QString& buchstabe, double grenze, bool nullErlaubt) const
+{
+    double v = gradMinutenLesen(feld, grenze, nullErlaubt);
+    if (buchstabe == QLatin1String("S") || buchstabe == QLatin1String("W")) v = -v;
+    return GradMin_zu_Grad(v);
 }
 
 void Rechnerfenster::setzen(QLabel* ergebnis, double wert, const QString& formatmaske)
@@ -287,32 +316,29 @@ void Rechnerfenster::fokusSetzen()
     setFocus();
 }
 
+bool Rechnerfenster::tasteBefehl(int taste)
+{
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        m_berechnen->click();
+        return true;
+    }
+    if (taste == Qt::Key_Escape) {
+        m_schliessen->click();
+        return true;
+    }
+    return false;
+}
+
 void Rechnerfenster::keyPressEvent(QKeyEvent* k)
 {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        m_berechnen->click();
-        return;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        m_schliessen->click();
-        return;
-    }
-    Werkzeugfenster::keyPressEvent(k);
+    if (!tasteBefehl(k->key())) Werkzeugfenster::keyPressEvent(k);
 }
 
 bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
-        const auto* k = static_cast<QKeyEvent*>(ereignis);
         // Enter must reach "&Berechnen" even while a masked box is incomplete.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            m_berechnen->click();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            m_schliessen->click();
-            return true;
-        }
+        if (tasteBefehl(static_cast<QKeyEvent*>(ereignis)->key())) return true;
     }
     if (ereignis->type() == QEvent::MouseButtonPress) {
         const QVariant v = objekt->property("pelagrixMaskenfeld");

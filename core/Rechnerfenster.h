@@ -1,11 +1,53 @@
 #pragma once
-// The declarative frame of a calculator window. A tool states its fields (caption, unit, filter
-// limits or mask, default), its result labels, its calculation and its protocol lines; the
-// frame lays them out and wires key filter, select-all, arrow keys, Enter/Escape, the "---"
-// reset, the buttons "&Berechnen", "&Protokoll", "&Schließen" and help, and the error traps.
+// The declarative frame of a calculator window. A tool states its fields (caption, unit, field
+// kind or mask, default), its result labels, its calculation and its protocol lines; the frame
+// lays them out and wires key filter (typed and pasted), select-all, arrow keys, Enter/Escape, the
+// "---" reset, the buttons "&Berechnen", "&Protokoll", "&Schließen" and help, saved switches,
+// re-fitting when rows show or hide, and the error traps.
+//
+// How to add a window: one row in the window catalogue (shell/Fensterkatalog.cpp: name, menu,
+// caption, status title, help topic, pictogram, how it is created), a help page, and these files.
+// The calculation is a plain function beside the window (mod*.h, no Qt), tested without widgets.
+//
+//   // terrestrial/frmBeispiel.h
+//   class frmBeispiel : public Rechnerfenster {
+//       Q_OBJECT
+//   public:
+//       explicit frmBeispiel(Hauptfensterdienste& d, QWidget* eltern = nullptr)
+//           : Rechnerfenster(d, QStringLiteral("frmBeispiel"), eltern)
+//       {
+//           m_auge = augeshoeheFeld();                                    // preset "AH Wert"
+//           m_breite = maske(QStringLiteral("Breite"), feld::Breite);   // "__°__,_'"
+//           m_vz = hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
+//           m_kimm = ergebnis(QStringLiteral("Kimmentfernung"));
+//       }
+//   protected:
+//       void berechnen() override
+//       {
+//           const double h = zahlLesen(m_auge);                       // message 1 when not numeric
+//           const double b = winkelLesen(m_breite, m_vz->buchstabe(), 90);
+//           setzen(m_kimm, Kimm(h, b), ergebnismaske::Seemeilen);    // NaN goes to the trap
+//       }
+//       QString protokollTitel() const override { return QStringLiteral("Beispiel"); }
+//       QStringList protokollZeilen() const override
+//       {
+//           return Zeilen(Protokollsatz(40)
+//                             .eingabe("Augeshöhe", U8(m_auge->text()) + " m")
+//                             .ergebnis("Kimmentfernung =", U8(m_kimm->text()))
+//                             .zeilen());
+//       }
+//   private:
+//       Zahlenfeld* m_auge;
+//       Maskenfeld* m_breite;
+//       Hemisphaere* m_vz;
+//       QLabel* m_kimm;
+//   };
 
 #include "core/Eingabefelder.h"
+#include "core/Feldarten.h"
+#include "core/Formatierung.h"
 #include "core/Werkzeugfenster.h"
+#include "core/modProtokollsatz.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,8 +64,7 @@ namespace pelagrix {
 class Rechnerfenster : public Werkzeugfenster {
     Q_OBJECT
 public:
-    Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, const QString& titel,
-                   int hilfethema, QWidget* eltern = nullptr);
+    Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern = nullptr);
 
     QPushButton* knopfBerechnen() const { return m_berechnen; }
     QPushButton* knopfProtokoll() const { return m_protokoll; }
@@ -42,15 +83,22 @@ protected:
     // A numeric text box: caption, unit beside it, Taste_Filter limits, initial text.
     Zahlenfeld* zahl(const QString& beschriftung, const QString& einheit, Filtergrenzen grenzen,
                      const QString& vorgabe = {});
+    // The height-of-eye box ("m", field kind Hoehe) preset with the setting "AH Wert".
+    Zahlenfeld* augeshoeheFeld(const QString& beschriftung = QStringLiteral("Augeshöhe"));
     // A masked box (degree-minute, date or time); the unit is part of the mask.
     Maskenfeld* maske(const QString& beschriftung, const QString& maske);
     // A hemisphere letter beside the last declared field ("N"/"S" or "E"/"W").
     Hemisphaere* hemisphaere(const QString& erster, const QString& zweiter, const QString& anfang);
-    QCheckBox* schalter(const QString& text);
+    // A check box. With a settings key it is saved in the window's section on closing ("1"/"0")
+    // and restored on opening while placements are restored; a stored value that is not a whole
+    // number fails the opening (" Form_Load"). Changing it resets the results.
+    QCheckBox* schalter(const QString& text, const QString& schluessel = {}, bool vorgabe = false);
     // A result row in the frame " Ergebnisse: ": caption, bold right-aligned "---".
     QLabel* ergebnis(const QString& beschriftung);
-    // Shows or hides the row of a declared field (caption, box and unit).
+    // Shows or hides the row of a declared field (caption, box and unit); the window re-fits.
     void zeileZeigen(QWidget* feld, bool sichtbar);
+    // Fits the window's fixed size to its contents after rows appeared or vanished.
+    void groesseAnpassen();
 
     // ---- what the tool computes ----
     // Reads, checks and computes; fills the results with setzen(). Input problems are reported
@@ -67,19 +115,27 @@ protected:
     [[noreturn]] void eingabefehler(QWidget* feld) const;
     // The field's number, or eingabefehler() when the text is not numeric.
     double zahlLesen(Zahlenfeld* feld) const;
-    // Completes the mask with "0", writes it back, reads it by the degree-minute rule.
-    double winkelLesen(Maskenfeld* feld, const QString& buchstabe, double grenze) const;
+    // The one reader of degree-minute boxes: completes the mask with "0", writes it back and checks
+    // it (at most `grenze`, minutes below 60, and not 0 unless `nullErlaubt`); message 1 otherwise.
+    // gradMinutenLesen() returns the checked degree-minute number (54°30,5' is 54.305),
+    // winkelLesen() the signed decimal degrees ("S" and "W" negative).
+    double gradMinutenLesen(Maskenfeld* feld, double grenze, bool nullErlaubt = true) const;
+    double winkelLesen(Maskenfeld* feld, const QString& buchstabe, double grenze, bool nullErlaubt = true) const;
     // Writes a value through a format mask; a non-finite value goes to the trap.
     void setzen(QLabel* ergebnis, double wert, const QString& formatmaske);
 
     QString beschriftung(QWidget* feld) const;
 
     void fokusSetzen() override;
+    void rahmenLaden() override;
+    void rahmenGeschlossen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void feldAnmelden(QWidget* feld, const QString& beschriftung, QWidget* zeilenInhalt);
+    // Enter presses "&Berechnen", Escape "&Schließen"; true when the key was one of them.
+    bool tasteBefehl(int taste);
 
     QGridLayout* m_eingaben;
     QGroupBox* m_ergebnisRahmen;
@@ -88,7 +144,6 @@ private:
     QPushButton* m_berechnen;
     QPushButton* m_protokoll;
     QPushButton* m_schliessen;
-    QPushButton* m_hilfe;
     QList<QLabel*> m_ergebnisse;
     QList<QWidget*> m_felder;
     struct Zeile {
@@ -97,6 +152,11 @@ private:
         QList<QWidget*> teile;
     };
     QList<Zeile> m_zeilen;
+    struct GespeicherterSchalter {
+        QCheckBox* schalter;
+        QString schluessel;
+    };
+    QList<GespeicherterSchalter> m_gespeichert;
 };
 
 }  // namespace pelagrix

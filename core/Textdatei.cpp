@@ -16,10 +16,13 @@ constexpr char16_t CP1252_80_9F[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The five unassigned bytes load as the C1 controls of the same number and must save back so.
+bool Unbelegt(char16_t u) { return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D; }
+
 int Cp1252_Byte(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || Unbelegt(u)) return u;
     for (int i = 0; i < 32; ++i)
         if (CP1252_80_9F[i] && CP1252_80_9F[i] == u) return 0x80 + i;
     return -1;
@@ -33,6 +36,7 @@ QString Grund(const QFileDevice& f)
                           : QStringLiteral("Datei oder Pfad nicht gefunden.");
     case QFileDevice::ReadError: return QStringLiteral("Lesefehler.");
     case QFileDevice::WriteError: return QStringLiteral("Schreibfehler.");
+    case QFileDevice::ResourceError: return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
     case QFileDevice::PermissionsError: return QStringLiteral("Zugriff verweigert.");
     default: return f.errorString();
     }
@@ -65,18 +69,67 @@ QString Cp1252_dekodieren(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+bool Darstellbar(char32_t u) { return u <= 0xFFFF && Cp1252_Byte(QChar(static_cast<char16_t>(u))) >= 0; }
+
+// Controls and invisible characters would show as nothing inside the quotes; the code point
+// names them all the same.
+QString Zeichen_in_Anfuehrung(char32_t u)
+{
+    const bool sichtbar = QChar::isPrint(u) && QChar::category(u) != QChar::Separator_Space;
+    return QStringLiteral("„") + (sichtbar ? QString::fromUcs4(&u, 1) : QString()) + QStringLiteral("“");
+}
+
+}  // namespace
+
+QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QString& text)
+{
+    QList<Fremdzeichen> fehlend;
+    QSet<char32_t> gesehen;
+    int zeile = 1, spalte = 1;
+    const QList<uint> zeichen = text.toUcs4();
+    for (qsizetype i = 0; i < zeichen.size(); ++i) {
+        const char32_t u = zeichen[i];
+        if (u == '\r' || u == '\n') {
+            if (u == '\r' && i + 1 < zeichen.size() && zeichen[i + 1] == '\n') ++i;
+            ++zeile;
+            spalte = 1;
+            continue;
+        }
+        if (!Darstellbar(u) && !gesehen.contains(u)) {
+            gesehen.insert(u);
+            fehlend.append({u, zeile, spalte});
+        }
+        ++spalte;
+    }
+    return fehlend;
+}
+
 QString Nicht_darstellbare_Zeichen(const QString& text)
 {
     QString fehlend;
-    QSet<char32_t> gesehen;
-    for (char32_t u : text.toUcs4()) {
-        const bool passt = u <= 0xFFFF && Cp1252_Byte(QChar(static_cast<char16_t>(u))) >= 0;
-        if (!passt && !gesehen.contains(u)) {
-            gesehen.insert(u);
-            fehlend += QString::fromUcs4(&u, 1);
-        }
-    }
+    for (const Fremdzeichen& f : Nicht_darstellbare_Stellen(text)) fehlend += QString::fromUcs4(&f.zeichen, 1);
     return fehlend;
+}
+
+QString Fremdzeichen_beschreiben(const QList<Fremdzeichen>& zeichen)
+{
+    // A text pasted from elsewhere can hold hundreds; the first few show what to look for.
+    constexpr int HOECHSTENS = 10;
+    QStringList teile;
+    for (int i = 0; i < zeichen.size() && i < HOECHSTENS; ++i) {
+        const Fremdzeichen& f = zeichen[i];
+        teile << QStringLiteral("%1 (U+%2, Zeile %3, Spalte %4)")
+                     .arg(Zeichen_in_Anfuehrung(f.zeichen))
+                     .arg(QString::number(uint(f.zeichen), 16).toUpper().rightJustified(4, QChar('0')))
+                     .arg(f.zeile)
+                     .arg(f.spalte);
+    }
+    QString text = teile.join(QStringLiteral(", "));
+    if (zeichen.size() > HOECHSTENS)
+        text += QStringLiteral(" und %1 weitere").arg(zeichen.size() - HOECHSTENS);
+    return text;
 }
 
 QStringList Zeilen_trennen(const QString& text)
@@ -121,24 +174,64 @@ bool Textdatei_zeilen(const QString& pfad, QStringList& zeilen, QString* fehler)
     return true;
 }
 
-bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler)
+namespace {
+
+// The refusal comes before any file is touched, so nothing is written.
+bool Darstellbar_pruefen(const QString& text, QString* fehler)
 {
-    const QString fehlend = Nicht_darstellbare_Zeichen(text);
-    if (!fehlend.isEmpty()) {
-        if (fehler)
-            *fehler = QStringLiteral("Der Text enthält Zeichen, die nicht gespeichert werden können: ") + fehlend;
-        return false;
-    }
+    const QList<Fremdzeichen> fehlend = Nicht_darstellbare_Stellen(text);
+    if (fehlend.isEmpty()) return true;
+    if (fehler)
+        *fehler = QStringLiteral("Der Text enthält Zeichen, die nicht gespeichert werden können: ")
+                  + Fremdzeichen_beschreiben(fehlend);
+    return false;
+}
+
+// Every write and the flush are checked: a full disk shows only there (the commit of a save
+// file still succeeds after a failed flush and would leave a truncated file).
+bool Bytes_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
+{
     // One line end form on disk, whatever the text box or the file had.
     QString norm = text;
     norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     norm.replace('\n', QStringLiteral("\r\n"));
+    const QByteArray bytes = Cp1252_kodieren(norm);
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const qint64 n = ziel.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0) {
+            if (fehler) *fehler = Grund(ziel);
+            return false;
+        }
+        geschrieben += n;
+    }
+    if (!ziel.flush()) {
+        if (fehler) *fehler = Grund(ziel);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Textdatei_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
+{
+    return Darstellbar_pruefen(text, fehler) && Bytes_schreiben(ziel, text, fehler);
+}
+
+bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler)
+{
+    if (!Darstellbar_pruefen(text, fehler)) return false;
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
         if (fehler) *fehler = Grund(f);
         return false;
     }
-    f.write(Cp1252_kodieren(norm));
+    if (!Bytes_schreiben(f, text, fehler)) {
+        // The old file stays as it was; the temporary goes.
+        f.cancelWriting();
+        return false;
+    }
     if (!f.commit()) {
         if (fehler) *fehler = Grund(f);
         return false;

@@ -2,15 +2,31 @@
 // Text files of the program: code page 1252 with CR LF. Reading accepts CR LF, LF or CR;
 // a final line end adds no empty line.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QFileDevice;
 
 namespace pelagrix {
 
 QByteArray Cp1252_kodieren(const QString& text);
 QString Cp1252_dekodieren(const QByteArray& bytes);
 // The distinct characters of text that code page 1252 cannot carry (empty when all fit).
+// The five bytes the code page leaves unassigned load as U+0081, U+008D, U+008F, U+0090 and
+// U+009D and count as carried, so that every file that loads saves back byte for byte.
 QString Nicht_darstellbare_Zeichen(const QString& text);
+
+// A character code page 1252 cannot carry, where it first occurs (line and column from 1).
+struct Fremdzeichen {
+    char32_t zeichen;
+    int zeile;
+    int spalte;
+};
+QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QString& text);
+// „Ω“ (U+03A9, Zeile 2, Spalte 14), „“ (U+200B, Zeile 3, Spalte 1), ...: readable also for
+// characters the font cannot show.
+QString Fremdzeichen_beschreiben(const QList<Fremdzeichen>& zeichen);
 
 // Splits on CR LF, LF or CR; a final line end adds no empty line.
 QStringList Zeilen_trennen(const QString& text);
@@ -21,6 +37,10 @@ bool Textdatei_zeilen(const QString& pfad, QStringList& zeilen, QString* fehler 
 
 // Writes the whole text atomically (QSaveFile), line ends as CR LF. Refused (false, nothing
 // written) when the text holds characters code page 1252 cannot carry; fehler names them.
+// A failed write (a full disk) keeps the old file and returns false with the reason.
 bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
+// The same into an open device, which the caller commits or discards; false when a write or the
+// flush failed.
+bool Textdatei_schreiben(QFileDevice& ziel, const QString& text, QString* fehler = nullptr);
 
 }  // namespace pelagrix

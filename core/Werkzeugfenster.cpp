@@ -5,6 +5,7 @@
 #include "core/modDaten.h"
 #include "core/modFehlerbehandlung.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -21,9 +22,33 @@ Werkzeugfenster::Werkzeugfenster(Hauptfensterdienste& dienste, const QString& ab
     setAttribute(Qt::WA_DeleteOnClose, false);  // the subwindow owns and deletes us
 }
 
+Werkzeugfenster::Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern)
+    : Werkzeugfenster(dienste, abschnitt, QString(), 0, eltern)
+{
+    setWindowTitle(abschnitt);
+}
+
+Werkzeugfenster::~Werkzeugfenster()
+{
+    // The children go after this destructor, and losing their focus may activate another
+    // subwindow; by then the window must no longer listen.
+    disconnect(m_aktivierung);
+}
+
+void Werkzeugfenster::artSetzen(const Fensterart& art)
+{
+    m_statustitel = art.statustitel;
+    m_hilfethema = art.hilfethema;
+    setWindowTitle(art.titel);
+    if (m_rahmen) m_rahmen->setWindowTitle(art.titel);
+}
+
 QMdiSubWindow* Werkzeugfenster::einbetten(QMdiArea* bereich)
 {
-    Fehlerfalle(QStringLiteral(" Form_Load"), [&] { laden(); }, this);
+    Fehlerfalle(QStringLiteral(" Form_Load"), [&] {
+        rahmenLaden();
+        laden();
+    }, this);
 
     auto* sw = bereich->addSubWindow(this);
     m_rahmen = sw;
@@ -48,7 +73,7 @@ QMdiSubWindow* Werkzeugfenster::einbetten(QMdiArea* bereich)
         if (r != sw->geometry()) sw->setGeometry(r);
     }
 
-    connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aktiv) {
+    m_aktivierung = connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aktiv) {
         const bool ich = aktiv && aktiv == m_rahmen;
         if (ich && !m_aktiv) {
             m_aktiv = true;
@@ -86,6 +111,10 @@ QRect Werkzeugfenster::korrigiertePlatzierung(const QRect& r, const QRect& clien
 void Werkzeugfenster::aktiviert()
 {
     if (!m_statustitel.isEmpty()) m_dienste.Statustext_setzen(m_statustitel);
+    // A mouse click activates the window and puts the focus into the clicked field; moving it to
+    // the first field would send the next keystrokes elsewhere.
+    const QWidget* fokus = QApplication::focusWidget();
+    if (QApplication::mouseButtons() != Qt::NoButton && fokus && isAncestorOf(fokus)) return;
     fokusSetzen();
 }
 
@@ -97,7 +126,9 @@ void Werkzeugfenster::fokusSetzen()
 bool Werkzeugfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_rahmen && ereignis->type() == QEvent::Close) {
-        if (!darfSchliessen()) {
+        // A window closed under an open dialog would be deleted beneath it (a delayed mnemonic
+        // click on "&Schließen" arrives while the message is shown).
+        if (Dialogdienst::offen() > 0 || !darfSchliessen()) {
             ereignis->ignore();
             return true;
         }
@@ -119,6 +150,7 @@ void Werkzeugfenster::schliessenVorbereiten()
         deaktiviert();
     }
     geschlossen();
+    rahmenGeschlossen();
 }
 
 void Werkzeugfenster::keyPressEvent(QKeyEvent* ereignis)

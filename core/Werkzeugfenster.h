@@ -2,6 +2,8 @@
 // The common frame of every child window of the main window (tools, editor): placement restore
 // and save, status title while active, F1 help, the closing steps, and the Form_Load trap.
 
+#include "core/Fensterart.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
@@ -20,6 +22,12 @@ public:
     // status-bar panel while the window is active (empty: none); hilfethema: topic of F1.
     Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt, const QString& statustitel,
                     int hilfethema, QWidget* eltern = nullptr);
+    // A window of the catalogue: caption, status title and help topic come with its Fensterart.
+    Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern = nullptr);
+    ~Werkzeugfenster() override;
+
+    // Caption, status title and help topic from the window catalogue (before einbetten()).
+    void artSetzen(const Fensterart& art);
 
     // Puts the window into the MDI area: sets its frame, runs laden() under the " Form_Load"
     // trap, restores the placement when "Einstellungen speichern" is on (with the off-screen
@@ -28,12 +36,17 @@ public:
 
     QMdiSubWindow* rahmen() const { return m_rahmen; }
     QString abschnitt() const { return m_abschnitt; }
+    QString statustitel() const { return m_statustitel; }
     int hilfethema() const { return m_hilfethema; }
     Hauptfensterdienste& dienste() const { return m_dienste; }
 
     // Status title and initial focus; called when the window becomes the active child.
     virtual void aktiviert();
     virtual void deaktiviert() {}
+
+    // "&Datei" entries 1 "Öffnen", 2 "Speichern", 3 "Speichern unter" of the main window, for the
+    // window that owns the menu (Dateimenue_setzen).
+    virtual void MenuDatei_Click(int /*eintrag*/) {}
 
     // Off-screen correction of a restored position against the client area (pixels; the rule
     // works in twips with a margin of 100 twips).
@@ -45,6 +58,10 @@ public:
 protected:
     // Fills defaults and window settings; runs under the " Form_Load" trap.
     virtual void laden() {}
+    // The same for a kind of window (the calculator frame's saved switches), before laden() and
+    // after geschlossen().
+    virtual void rahmenLaden() {}
+    virtual void rahmenGeschlossen() {}
     // Before closing: false keeps the window open (the editor asks to save here).
     virtual bool darfSchliessen() { return true; }
     // After the placement is saved (window-specific settings such as "Fußpunkt").
@@ -56,7 +73,8 @@ protected:
     // The correction of a restored placement against the client area (default: a window that
     // strays outside moves to the top left corner).
     virtual QRect korrigiertePlatzierung(const QRect& wiederhergestellt, const QRect& client) const;
-    // Where the focus goes on activation.
+    // Where the focus goes on activation by keyboard or window list. A click into the window keeps
+    // the focus where the click put it.
     virtual void fokusSetzen();
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -71,6 +89,7 @@ private:
     int m_hilfethema;
     QPointer<QMdiSubWindow> m_rahmen;
     bool m_aktiv = false;
+    QMetaObject::Connection m_aktivierung;
 };
 
 }  // namespace pelagrix

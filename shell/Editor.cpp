@@ -6,6 +6,7 @@
 #include "core/modDaten.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
+#include "shell/Textfeld.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -59,7 +60,7 @@ QString Dateiname_ohne_Ordner(const QString& pfad)
 
 Editor::Editor(Hauptfensterdienste& dienste, QWidget* eltern)
     : Werkzeugfenster(dienste, QStringLiteral("frmEditor"), QString(), HILFETHEMA, eltern),
-      m_text(new QPlainTextEdit(this))
+      m_text(new Textfeld(this))
 {
     m_text->setObjectName(QStringLiteral("RTF"));
     // Protocol records are laid out in columns; wrapping would break them apart.

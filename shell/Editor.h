@@ -4,10 +4,9 @@
 // 1252). The main window's "&Datei" menu acts on it while it is the active child.
 
 #include "core/Werkzeugfenster.h"
+#include "shell/Textfeld.h"
 
 #include <QString>
-
-class QPlainTextEdit;
 
 namespace pelagrix {
 
@@ -29,7 +28,7 @@ public:
 
     QString Dateiname() const { return m_dateiname; }
     bool geaendert() const { return m_geaendert; }
-    QPlainTextEdit* textfeld() const { return m_text; }
+    Textfeld* textfeld() const { return m_text; }
 
     // Caption of a path: the part after the last folder separator, at most 30 characters.
     static QString Beschriftung_aus_Pfad(const QString& pfad);
@@ -65,7 +64,7 @@ private:
     void oeffnen();
     void speichernUnter();
 
-    QPlainTextEdit* m_text;
+    Textfeld* m_text;
     QString m_dateiname;
     bool m_geaendert = false;
 };

@@ -1,4 +1,5 @@
 #include "shell/Hilfe.h"
+#include "core/Sanduhr.h"
 
 #include "shell/modShell.h"
 
@@ -21,12 +22,6 @@ namespace pelagrix {
 namespace {
 
 constexpr int RolleThema = Qt::UserRole;
-
-// The hourglass while the viewer loads; the pages are small, but the first call registers them.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 QToolButton* Werkzeugknopf(const QString& text, const QString& tipp, QWidget* eltern)
 {
@@ -297,7 +292,12 @@ Hilfesystem::~Hilfesystem()
 Hilfefenster& Hilfesystem::bereitstellen()
 {
     if (!m_fenster) {
-        m_fenster = new Hilfefenster(m_hauptfenster);
+        // Without a parent: a message box is modal to the main window and everything hanging on
+        // it, and the help opened from that box must stay readable and scrollable beside it.
+        m_fenster = new Hilfefenster;
+        m_fenster->setAttribute(Qt::WA_QuitOnClose, false);
+        if (m_hauptfenster)
+            QObject::connect(m_hauptfenster, &QObject::destroyed, m_fenster, &QObject::deleteLater);
         // First opening: over the middle of the main window (or of the screen), inside the screen.
         QScreen* bildschirm = m_hauptfenster ? m_hauptfenster->screen() : QGuiApplication::primaryScreen();
         if (bildschirm) {

@@ -61,7 +61,8 @@ private:
 // it and installs it with Hilfedienst::setzen.
 class Hilfesystem : public Hilfedienst {
 public:
-    // hauptfenster: the viewer closes with it; it is nonetheless a window of its own.
+    // hauptfenster: the viewer opens over it and goes with it; it is a window of its own, not
+    // blocked by a dialog that is modal to the main window.
     explicit Hilfesystem(QWidget* hauptfenster = nullptr);
     ~Hilfesystem() override;
 

@@ -12,8 +12,34 @@ namespace pelagrix::hilfe {
 
 // Topic numbers. The numbered messages use their own number (1-17, 100).
 inline constexpr int Startseite = 0;
+// The tool windows: the hundreds name the field (3 celestial, 4 almanac, 5 terrestrial, 6 utilities).
+inline constexpr int Ephemeriden = 301;      // frmEphemeriden
+inline constexpr int Sextanten = 302;        // frmSextanten
+inline constexpr int Index = 303;            // frmIndex
+inline constexpr int HoeheAzimut = 304;      // frmHr_und_AZ
+inline constexpr int Mittagsbreite = 305;    // frmMittagsbreite
+inline constexpr int Versegelung = 308;      // frmVersegelung
+inline constexpr int BVGrafik = 309;         // frmBVGrafik
+inline constexpr int Ort = 311;              // frmOrt_2H
+inline constexpr int Sonnenaufgang = 401;    // frmSonnenaufgang
+inline constexpr int Mondphasen = 402;       // frmMondphasen
+inline constexpr int AlterGezeit = 403;      // frmAlterGezeit
+inline constexpr int Sternkarte = 405;       // frmSternkarte
+inline constexpr int Kursbeschickung = 501;  // frmKursbeschickung
+inline constexpr int Peilung = 502;          // frmPeilung
+inline constexpr int Strom = 503;            // frmStrom
+inline constexpr int StromGrafik = 504;      // frmStromGrafik
+inline constexpr int Grosskreis = 505;       // frmGrosskreis
+inline constexpr int Besteck = 506;          // frmBesteck
+inline constexpr int Distanz = 507;          // frmDistanz
 inline constexpr int FeuerInDerKimm = 508;   // frmFidK
 inline constexpr int Hoehenwinkel = 509;     // frmHoehenwinkel
+inline constexpr int Grenzkurs = 510;        // frmGrenzkurs
+inline constexpr int Relingslog = 511;       // frmRelingslog
+inline constexpr int Distanz2 = 512;         // frmDistanz2
+inline constexpr int Zeit = 601;             // frmZeit
+inline constexpr int Skarvel = 602;          // frmSkarvelRechner
+inline constexpr int Optionen = 702;         // frmOptionen
 inline constexpr int Hauptfenster = 701;     // frmMain
 inline constexpr int Texteditor = 703;       // Editor
 inline constexpr int Info = 704;             // frmInfo

@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "core/Sanduhr.h"
 
 #include "core/Formatierung.h"
 
@@ -11,18 +12,18 @@
 #include "core/modProtokoll.h"
 #include "shell/BackPic.h"
 #include "shell/Editor.h"
+#include "shell/Fensterkatalog.h"
 #include "shell/Hilfe.h"
 #include "shell/Produktinfo.h"
-#include "shell/Symbole.h"
+#include "core/Symbole.h"
 #include "shell/frmInfo.h"
 #include "shell/modShell.h"
-#include "terrestrial/frmFidK.h"
-#include "terrestrial/frmHoehenwinkel.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -48,26 +49,6 @@ const QString HAUPTFENSTER = QStringLiteral("frmMain");
 // maximised.
 constexpr int DESIGNBREITE = 11715, DESIGNHOEHE = 8310;
 constexpr int HILFETHEMA_HAUPTFENSTER = 701;
-
-using Fabrik = std::function<Werkzeugfenster*(Hauptfensterdienste&)>;
-
-// The tool windows the program has. A window missing here keeps its menu entry and button, but
-// disabled.
-const QHash<QString, Fabrik>& fabriken()
-{
-    static const QHash<QString, Fabrik> f = {
-        {QStringLiteral("frmFidK"), [](Hauptfensterdienste& d) -> Werkzeugfenster* { return new frmFidK(d); }},
-        {QStringLiteral("frmHoehenwinkel"),
-         [](Hauptfensterdienste& d) -> Werkzeugfenster* { return new frmHoehenwinkel(d); }},
-    };
-    return f;
-}
-
-// The hourglass while a window is built or the help viewer starts.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 QString Uhrzeittext(const QDateTime& dt) { return Formatieren(dt, QStringLiteral("dd.mm.yyyy hh:mm:ss")); }
 
@@ -150,11 +131,28 @@ QToolBar* frmMain::leisteBauen(const QString& objektname, const QList<QAction*>&
     return leiste;
 }
 
-frmMain::Eintrag frmMain::werkzeugeintrag(const QString& text, const QString& tipp, const QString& fenster, int symbol)
+QList<frmMain::Eintrag> frmMain::werkzeugeintraege(Menuegruppe menue)
 {
-    Eintrag e{text, tipp, QStringLiteral("mnu") + fenster.mid(3), symbol, {}};
-    if (Werkzeug_vorhanden(fenster)) e.befehl = [this, fenster] { Werkzeug_oeffnen(fenster); };
-    return e;
+    QList<Eintrag> eintraege;
+    for (const Katalogeintrag& k : Fensterkatalog()) {
+        if (k.menue != menue) continue;
+        if (k.trennerDavor) eintraege << Eintrag{QStringLiteral("-"), {}, {}, -1, {}};
+        Eintrag e{k.menuetext, k.tipp, QStringLiteral("mnu") + k.art.name.mid(3), int(k.symbol), {}};
+        const QString name = k.art.name;
+        bool vorhanden = bool(k.erzeugen);
+        if (k.ziel) {
+            // Both windows the entry may open must exist.
+            vorhanden = true;
+            for (const Katalogeintrag& z : Fensterkatalog())
+                if (z.art.name == QStringLiteral("frmDistanz") || z.art.name == QStringLiteral("frmDistanz2"))
+                    vorhanden = vorhanden && bool(z.erzeugen);
+        }
+        if (vorhanden) e.befehl = [this, name] {
+            if (const Katalogeintrag* z = Katalogeintrag_zu(name)) Werkzeug_oeffnen(Menueziel(*z));
+        };
+        eintraege << e;
+    }
+    return eintraege;
 }
 
 void frmMain::menuesBauen()
@@ -176,55 +174,12 @@ void frmMain::menuesBauen()
     m_speichernUnter = datei->actions().at(2);
     Dateimenue_setzen(QString(), false, false, false);
 
-    // "&Distanz, Fahrt und Zeit" opens the inland variant when "Binnen" is set; which one is
-    // decided at the click, since the option dialog may change it meanwhile.
-    Eintrag distanz{QStringLiteral("&Distanz, Fahrt und Zeit"), QStringLiteral("Distanz, Fahrt und Zeit"),
-                    QStringLiteral("mnuDistanz"), sym(Symbolart::Distanz), {}};
-    if (Werkzeug_vorhanden(QStringLiteral("frmDistanz")) && Werkzeug_vorhanden(QStringLiteral("frmDistanz2")))
-        distanz.befehl = [this] {
-            const QString binnen = Einstellungen().Binnen.trimmed();
-            Werkzeug_oeffnen(binnen.isEmpty() || binnen == QLatin1String("0") ? QStringLiteral("frmDistanz")
-                                                                              : QStringLiteral("frmDistanz2"));
-        };
-
-    QMenu* terrestrisch = menueBauen(QStringLiteral("&Terrestrisch"), QStringLiteral("mnuTerrestrisch"), {
-        werkzeugeintrag(QStringLiteral("&Feuer in der Kimm"), QStringLiteral("Feuer in der Kimm"), QStringLiteral("frmFidK"), sym(Symbolart::Feuer)),
-        werkzeugeintrag(QStringLiteral("&Höhenwinkel"), QStringLiteral("Höhenwinkel"), QStringLiteral("frmHoehenwinkel"), sym(Symbolart::Hoehenwinkel)),
-        distanz,
-        strich,
-        werkzeugeintrag(QStringLiteral("&Kursbeschickung"), QStringLiteral("Kursbeschickung"), QStringLiteral("frmKursbeschickung"), sym(Symbolart::Kurs)),
-        werkzeugeintrag(QStringLiteral("&Peilungsbeschickung"), QStringLiteral("Peilungsbeschickung"), QStringLiteral("frmPeilung"), sym(Symbolart::Peilung)),
-        strich,
-        werkzeugeintrag(QStringLiteral("&Stromberechnung"), QStringLiteral("Stromberechnung"), QStringLiteral("frmStrom"), sym(Symbolart::Strom)),
-        strich,
-        werkzeugeintrag(QStringLiteral("&Grosskreisnavigation"), QStringLiteral("Großkreisnavigation"), QStringLiteral("frmGrosskreis"), sym(Symbolart::Grosskreis)),
-        werkzeugeintrag(QStringLiteral("&Besteckrechnung"), QStringLiteral("Besteckrechnung"), QStringLiteral("frmBesteck"), sym(Symbolart::Besteck)),
-    });
-
-    QMenu* astro = menueBauen(QStringLiteral("Astro&navigation"), QStringLiteral("mnuAstronavigation"), {
-        werkzeugeintrag(QStringLiteral("&Ephemeridenberechnung"), QStringLiteral("Ephemeriedenberechnung"), QStringLiteral("frmEphemeriden"), sym(Symbolart::Ephemeriden)),
-        werkzeugeintrag(QStringLiteral("&Sextantenbeschickung"), QStringLiteral("Sextantenbeschickung"), QStringLiteral("frmSextanten"), sym(Symbolart::Sextant)),
-        werkzeugeintrag(QStringLiteral("&Berechnete Höhe und Azimut"), QStringLiteral("Berechnete Höhe und Azimut"), QStringLiteral("frmHr_und_AZ"), sym(Symbolart::HoeheAzimut)),
-        werkzeugeintrag(QStringLiteral("&Indexberichtigung"), QStringLiteral("Indexberichtigung"), QStringLiteral("frmIndex"), sym(Symbolart::Index)),
-        strich,
-        werkzeugeintrag(QStringLiteral("Mittagsbreite"), QStringLiteral("Mittagsbreite"), QStringLiteral("frmMittagsbreite"), sym(Symbolart::Mittagsbreite)),
-        werkzeugeintrag(QStringLiteral("&Ort aus 2 oder 3 Höhen"), QStringLiteral("Ort aus mehreren Höhen"), QStringLiteral("frmOrt_2H"), sym(Symbolart::Ort)),
-        strich,
-        werkzeugeintrag(QStringLiteral("&Auf- und Untergänge"), QStringLiteral("Auf- und Untergänge"), QStringLiteral("frmSonnenaufgang"), sym(Symbolart::AufUntergang)),
-        werkzeugeintrag(QStringLiteral("Stern&karte"), QStringLiteral("Sternkarte"), QStringLiteral("frmSternkarte"), sym(Symbolart::Sternkarte)),
-        werkzeugeintrag(QStringLiteral("&Mondphasen"), QStringLiteral("Mondphasen"), QStringLiteral("frmMondphasen"), sym(Symbolart::Mond)),
-    });
-
-    QMenu* sonstiges = menueBauen(QStringLiteral("S&onstiges"), QStringLiteral("mnuSonstiges"), {
-        werkzeugeintrag(QStringLiteral("&SkarvelRechner"), QStringLiteral("SkarvelRechner"), QStringLiteral("frmSkarvelRechner"), sym(Symbolart::Skarvel)),
-        werkzeugeintrag(QStringLiteral("&Zeitumrechnungen"), QStringLiteral("Zeitumrechnungen"), QStringLiteral("frmZeit"), sym(Symbolart::Zeit)),
-        strich,
-        werkzeugeintrag(QStringLiteral("&Relingslog"), QStringLiteral("Relingslog"), QStringLiteral("frmRelingslog"), sym(Symbolart::Relingslog)),
-        strich,
-        werkzeugeintrag(QStringLiteral("&Grenzkursberechnung"), QStringLiteral("Grenzkursberechnung"), QStringLiteral("frmGrenzkurs"), sym(Symbolart::Grenzkurs)),
-        strich,
-        werkzeugeintrag(QStringLiteral("Alter der Gezeit"), QStringLiteral("Alter der Gezeit"), QStringLiteral("frmAlterGezeit"), sym(Symbolart::Gezeit)),
-    });
+    QMenu* terrestrisch = menueBauen(QStringLiteral("&Terrestrisch"), QStringLiteral("mnuTerrestrisch"),
+                                     werkzeugeintraege(Menuegruppe::Terrestrisch));
+    QMenu* astro = menueBauen(QStringLiteral("Astro&navigation"), QStringLiteral("mnuAstronavigation"),
+                              werkzeugeintraege(Menuegruppe::Astronavigation));
+    QMenu* sonstiges = menueBauen(QStringLiteral("S&onstiges"), QStringLiteral("mnuSonstiges"),
+                                  werkzeugeintraege(Menuegruppe::Sonstiges));
 
     QMenu* extras = menueBauen(QStringLiteral("E&xtras"), QStringLiteral("mnuExtras"), {
         {QStringLiteral("&Editor"), QStringLiteral("Editor"), QStringLiteral("mnuEditor"), sym(Symbolart::Editor),
@@ -280,9 +235,10 @@ void frmMain::menuesBauen()
         {QStringLiteral("&Zeitzoneninformation"), {}, QStringLiteral("mnuZeitzone"), -1, [this] { Zeitzoneninformation_zeigen(); }},
     });
 
-    // The band of four toolbars in one row.
+    // The band of four toolbars in two rows, so that every button shows at the design width.
     leisteBauen(QStringLiteral("Toolbar1"), terrestrisch->actions());
     leisteBauen(QStringLiteral("Toolbar2"), astro->actions());
+    addToolBarBreak(Qt::TopToolBarArea);
     leisteBauen(QStringLiteral("Toolbar3"), sonstiges->actions());
     QList<QAction*> vier = extras->actions().mid(0, 6);
     auto* trenner = new QAction(this);
@@ -352,6 +308,15 @@ void frmMain::Editor_laden(const QString& pfad)
     e->textfeld()->setFocus();
 }
 
+void frmMain::Protokoll_vorbereiten(const QString& pfad)
+{
+    // The editor would otherwise offer to save its older text over the record just appended.
+    if (!m_editor || !m_editor->geaendert() || m_editor->Dateiname().isEmpty()) return;
+    const QFileInfo gezeigt(m_editor->Dateiname()), protokoll(pfad);
+    if (gezeigt.absoluteFilePath() != protokoll.absoluteFilePath() && gezeigt != protokoll) return;
+    m_editor->Datei_speichern();
+}
+
 bool frmMain::Fenstereinstellungen() const { return m_fenstereinstellungen->isChecked(); }
 
 QRect frmMain::Clientbereich() const { return QRect(QPoint(0, 0), m_mdi->viewport()->size()); }
@@ -366,7 +331,13 @@ void frmMain::Dateimenue_setzen(const QString& tag, bool oeffnen, bool speichern
 
 // ---------------------------------------------------------------- child windows
 
-bool frmMain::Werkzeug_vorhanden(const QString& fenstername) { return fabriken().contains(fenstername); }
+bool frmMain::Werkzeug_vorhanden(const QString& fenstername)
+{
+    const Katalogeintrag* e = Katalogeintrag_zu(fenstername);
+    return e && e->erzeugen;
+}
+
+Werkzeugfenster* frmMain::Fenster_oeffnen(const QString& fenstername) { return Werkzeug_oeffnen(fenstername); }
 
 Werkzeugfenster* frmMain::Werkzeug(const QString& fenstername) const { return m_fenster.value(fenstername); }
 
@@ -381,12 +352,11 @@ Werkzeugfenster* frmMain::Werkzeug_oeffnen(const QString& fenstername)
         r->raise();
         return offen;
     }
-    const Fabrik fabrik = fabriken().value(fenstername);
-    if (!fabrik) return nullptr;
+    if (!Werkzeug_vorhanden(fenstername)) return nullptr;
     Sanduhr s;
     Werkzeugfenster* neu = nullptr;
     Fehlerfalle(QStringLiteral(" Form_Load"), [&] {
-        neu = fabrik(*this);
+        neu = Fenster_erzeugen(fenstername, *this);
         neu->einbetten(m_mdi);
     }, this);
     if (neu && !neu->rahmen()) {
@@ -438,8 +408,8 @@ void frmMain::MenuDatei_Click(int eintrag)
             m_editor->MenuDatei_Click(eintrag);
         } else if (m_tag == QLatin1String("Ort") && eintrag != 2) {
             // The position window's own file dialog (open or save as) with the entry number.
-            if (QMdiSubWindow* k = aktivesKind(); k && k->widget())
-                QMetaObject::invokeMethod(k->widget(), "MenuDatei_Click", Q_ARG(int, eintrag));
+            if (QMdiSubWindow* k = aktivesKind())
+                if (auto* w = qobject_cast<Werkzeugfenster*>(k->widget())) w->MenuDatei_Click(eintrag);
         }
         break;
     case 5:

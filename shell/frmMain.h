@@ -4,6 +4,7 @@
 // the editor and the plots open as its children.
 
 #include "core/Hauptfensterdienste.h"
+#include "shell/Fensterkatalog.h"
 #include "shell/modZeitzone.h"
 
 #include <QHash>
@@ -37,9 +38,11 @@ public:
     // ---- what the child windows ask of the frame ----
     void Statustext_setzen(const QString& text) override;
     void Editor_laden(const QString& pfad) override;
+    void Protokoll_vorbereiten(const QString& pfad) override;
     bool Fenstereinstellungen() const override;
     QRect Clientbereich() const override;
     void Dateimenue_setzen(const QString& tag, bool oeffnen, bool speichern, bool speichernUnter) override;
+    Werkzeugfenster* Fenster_oeffnen(const QString& fenstername) override;
 
     // ---- commands, as the menus and buttons run them ----
     // Opens the tool window of that name, or brings it to the front when it is open already.
@@ -95,7 +98,7 @@ private:
     };
     QMenu* menueBauen(const QString& titel, const QString& objektname, const QList<Eintrag>& eintraege);
     QToolBar* leisteBauen(const QString& objektname, const QList<QAction*>& aktionen);
-    Eintrag werkzeugeintrag(const QString& text, const QString& tipp, const QString& fenster, int symbol);
+    QList<Eintrag> werkzeugeintraege(Menuegruppe menue);
     void menuesBauen();
     void statusleisteBauen();
     void einstellungenAnwenden();

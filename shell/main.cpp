@@ -1,13 +1,12 @@
 // Pelagrix: the program. The info window stands for one second as the splash screen, then the
 // main window opens.
 
+#include "shell/Sprache.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <memory>
 
@@ -20,9 +19,7 @@ int main(int argc, char* argv[])
     // The whole interface is German, whatever the system's language: the standard buttons of
     // Qt's dialogs too ("Ja", "Nein", "Abbrechen").
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    pelagrix::Qt_Uebersetzungen_laden();
 
     // The main window loads the settings itself as it is built, after the splash.
     std::unique_ptr<pelagrix::frmMain> hauptfenster;

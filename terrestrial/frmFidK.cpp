@@ -1,28 +1,18 @@
 #include "terrestrial/frmFidK.h"
 
-#include "core/modDatenmodul.h"
 #include "terrestrial/modFeuer.h"
 
 #include <QLabel>
 
 namespace pelagrix {
 
-namespace {
-constexpr Filtergrenzen HOEHE{6, 2, false, 7};
-}
-
 frmFidK::frmFidK(Hauptfensterdienste& dienste, QWidget* eltern)
-    : Rechnerfenster(dienste, QStringLiteral("frmFidK"), QStringLiteral("Feuer in der Kimm"), 508, eltern)
+    : Rechnerfenster(dienste, QStringLiteral("frmFidK"), eltern)
 {
-    m_augeshoehe = zahl(QStringLiteral("Augeshöhe"), QStringLiteral("m"), HOEHE);
-    m_feuerhoehe = zahl(QStringLiteral("Feuerhöhe"), QStringLiteral("m"), HOEHE);
+    m_augeshoehe = augeshoeheFeld();
+    m_feuerhoehe = zahl(QStringLiteral("Feuerhöhe"), QStringLiteral("m"), feld::Hoehe);
     m_feuer = ergebnis(QStringLiteral("Feuer in der Kimm"));
     m_kimm = ergebnis(QStringLiteral("Kimmentfernung"));
-}
-
-void frmFidK::laden()
-{
-    m_augeshoehe->setText(Einstellungen().AHWert);
 }
 
 void frmFidK::fokusSetzen()
@@ -35,8 +25,8 @@ void frmFidK::berechnen()
     const double h = zahlLesen(m_augeshoehe);
     const double H = zahlLesen(m_feuerhoehe);
     const auto r = Feuer_in_der_Kimm(h, H);
-    setzen(m_feuer, r.feuerInDerKimm, QStringLiteral("##0.00 sm"));
-    setzen(m_kimm, r.kimmentfernung, QStringLiteral("##0.00 sm"));
+    setzen(m_feuer, r.feuerInDerKimm, ergebnismaske::Seemeilen);
+    setzen(m_kimm, r.kimmentfernung, ergebnismaske::Seemeilen);
 }
 
 QString frmFidK::protokollTitel() const
@@ -46,12 +36,12 @@ QString frmFidK::protokollTitel() const
 
 QStringList frmFidK::protokollZeilen() const
 {
-    return {
-        QStringLiteral("Eingaben:      Augeshöhe               ") + m_augeshoehe->text() + QStringLiteral(" m"),
-        QStringLiteral("               Feuerhöhe               ") + m_feuerhoehe->text() + QStringLiteral(" m"),
-        QStringLiteral("Ergebnis:      Feuer in der Kimm =     ") + m_feuer->text(),
-        QStringLiteral("               Kimmentfernung =        ") + m_kimm->text(),
-    };
+    return Zeilen(Protokollsatz(40)
+                      .eingabe("Augeshöhe", U8(m_augeshoehe->text()) + " m")
+                      .eingabe("Feuerhöhe", U8(m_feuerhoehe->text()) + " m")
+                      .ergebnis("Feuer in der Kimm =", U8(m_feuer->text()))
+                      .ergebnis("Kimmentfernung =", U8(m_kimm->text()))
+                      .zeilen());
 }
 
 }  // namespace pelagrix

@@ -14,7 +14,6 @@ public:
     Zahlenfeld* feuerhoehe() const { return m_feuerhoehe; }
 
 protected:
-    void laden() override;
     void fokusSetzen() override;
     void berechnen() override;
     QString protokollTitel() const override;

@@ -19,8 +19,6 @@ public:
     QCheckBox* fusspunkt() const { return m_fusspunkt; }
 
 protected:
-    void laden() override;
-    void geschlossen() override;
     void berechnen() override;
     QString protokollTitel() const override;
     QStringList protokollZeilen() const override;

@@ -8,6 +8,8 @@
 #include "core/modDatenmodul.h"
 #include "core/modFehlerbehandlung.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,9 +26,9 @@ namespace {
 // A small tool with every kind of field the frame offers.
 class Probefenster : public Rechnerfenster {
 public:
-    explicit Probefenster(Hauptfensterdienste& d)
-        : Rechnerfenster(d, QStringLiteral("frmProbe"), QStringLiteral("Probe"), 42)
+    explicit Probefenster(Hauptfensterdienste& d) : Rechnerfenster(d, QStringLiteral("frmProbe"))
     {
+        artSetzen({QStringLiteral("frmProbe"), QStringLiteral("Probe"), QStringLiteral("Probe"), 42});
         betrag = zahl(QStringLiteral("Betrag"), QStringLiteral("kn"), {3, 1, true, 5});
         breite = maske(QStringLiteral("Breite"), QStringLiteral("##°##\\,#'"));
         vz = hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
@@ -50,11 +52,7 @@ protected:
     QStringList protokollZeilen() const override { return {}; }
 };
 
-struct Umgebung {
-    Testordner ordner;
-    Dialogrekorder dialoge;
-    Hauptfensterattrappe haupt;
-    QMdiArea bereich;
+struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         bereich.resize(800, 600);
@@ -238,6 +236,87 @@ private slots:
         Einstellung_speichern("frmProbe", "Left", QString::number(790 * 15));
         auto* h = new Probefenster(u.haupt);
         QCOMPARE(h->einbetten(&u.bereich)->pos(), QPoint(0, 0));
+    }
+
+    void maskeSetzen_data()
+    {
+        QTest::addColumn<QString>("maske");
+        QTest::addColumn<QString>("text");
+        const QString b = feld::Breite, l = feld::Laenge, d = feld::Datum;
+        QTest::newRow("leer") << b << "__°__,_'";
+        QTest::newRow("voll") << b << "54°30,5'";
+        QTest::newRow("Lücke vor Minuten-Einer") << b << "__°_5,_'";
+        QTest::newRow("Lücke vor Grad-Einer") << b << "_1°__,5'";
+        QTest::newRow("nur Grad-Zehner") << b << "5_°__,_'";
+        QTest::newRow("nur Zehntel") << b << "__°__,5'";
+        QTest::newRow("Lücken überall") << b << "_3°_7,_'";
+        QTest::newRow("Länge mit Lücke vorn") << l << "__7°0_,3'";
+        QTest::newRow("Länge Lücke in der Mitte") << l << "1_0°_0,_'";
+        QTest::newRow("Datum mit Lücken") << d << "_1.0_.2_2_";
+        QTest::newRow("Uhrzeit") << feld::Uhrzeit_s << "_2:_0:0_";
+    }
+    void maskeSetzen()
+    {
+        QFETCH(QString, maske);
+        QFETCH(QString, text);
+        Maskenfeld m(maske);
+        QVERIFY(m.setzen(text));
+        QCOMPARE(m.anzeige(), text);
+        // Completing fills exactly the blanks; the digits keep their places.
+        QString voll = text;
+        voll.replace('_', '0');
+        QCOMPARE(m.vervollstaendigen(), voll);
+    }
+
+    void eingefuegterTextGehtDurchDenFilter_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("einfuegen");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<int>("piepser");
+        QTest::newRow("Minus abgelehnt") << "" << "-5" << "5" << 1;
+        QTest::newRow("Zahl passt") << "" << "12,5" << "12,5" << 0;
+        QTest::newRow("dritte Dezimale") << "" << "12,345" << "12,34" << 1;
+        QTest::newRow("Buchstaben") << "" << "abc" << "" << 1;
+        QTest::newRow("nur erste Zeile") << "" << "7\n8" << "7" << 0;
+        QTest::newRow("zweites Komma") << "1,5" << ",2" << "1,52" << 1;
+    }
+    void eingefuegterTextGehtDurchDenFilter()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, einfuegen);
+        QFETCH(QString, nachher);
+        QFETCH(int, piepser);
+        Dialogrekorder d;
+        Zahlenfeld f(feld::Hoehe);
+        f.setText(vorher);
+        f.setCursorPosition(int(vorher.size()));
+        QGuiApplication::clipboard()->setText(einfuegen);
+        QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.text(), nachher);
+        QCOMPARE(d.piepser, piepser);
+    }
+
+    void klickInsFeldBehaeltDenFokus()
+    {
+        Umgebung u;
+        u.bereich.show();
+        auto* a = new Probefenster(u.haupt);
+        a->einbetten(&u.bereich);
+        a->rahmen()->move(0, 0);
+        auto* b = new Probefenster(u.haupt);
+        b->einbetten(&u.bereich);
+        b->rahmen()->move(400, 0);
+        QVERIFY(QTest::qWaitForWindowActive(&u.bereich));
+        u.bereich.setActiveSubWindow(a->rahmen());
+        QTRY_VERIFY(a->betrag->hasFocus());
+        // A click into b's second box activates b and leaves the focus where the click went.
+        QTest::mouseClick(b->breite, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(u.bereich.activeSubWindow(), b->rahmen());
+        QTRY_VERIFY(b->breite->hasFocus());
+        // Activation through the window list still puts the focus into the first field.
+        u.bereich.setActiveSubWindow(a->rahmen());
+        QTRY_VERIFY(a->betrag->hasFocus());
     }
 
     void positionskorrektur_data()

@@ -1,14 +1,22 @@
 // The text editor: loading hand-overs, the ask-to-save flows, caption, closing, saving in code
-// page 1252 (and refusing what it cannot carry), the file dialogs, placement and printing.
+// page 1252 (and refusing what it cannot carry), a save that fails on a full disk, pasting, the
+// protocol written while the editor holds unsaved text, the file dialogs, placement and printing.
 
 #include "core/Textdatei.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
+#include "core/modProtokoll.h"
 #include "shell/Editor.h"
+#include "shell/frmMain.h"
 #include "support/Testumgebung.h"
+#include "terrestrial/frmFidK.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -18,6 +26,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/mount.h>
 
 using namespace pelagrix;
 using namespace pelagrix::test;
@@ -51,6 +61,28 @@ struct Umgebung {
     QString text() const { return editor->textfeld()->toPlainText(); }
 };
 
+// A small tmpfs that fills up, where the test may mount one (root without a container's limits).
+class VollerDatentraeger {
+public:
+    explicit VollerDatentraeger(const QString& groesse)
+    {
+        const QByteArray optionen = "size=" + groesse.toLatin1();
+        m_eingehaengt = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                                optionen.constData()) == 0;
+    }
+    ~VollerDatentraeger()
+    {
+        if (m_eingehaengt) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool eingehaengt() const { return m_eingehaengt; }
+    QString pfad(const QString& name) const { return m_dir.path() + "/" + name; }
+    QStringList dateien() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_eingehaengt = false;
+};
+
 QStringList Zeilen(int anzahl, const QString& muster)
 {
     QStringList z;
@@ -78,6 +110,12 @@ private slots:
     void speichernCp1252();
     void speichernVerweigertNichtDarstellbares();
     void speichernUndSpeichernUnter();
+    void speichernAufVollemDatentraeger();
+    void unbelegteBytesByteGenau();
+    void einfuegen_data();
+    void einfuegen();
+    void protokollNachNotiz_data();
+    void protokollNachNotiz();
     void oeffnen();
     void platzierung_data();
     void platzierung();
@@ -367,6 +405,131 @@ void TestEditor::speichernUndSpeichernUnter()
     QCOMPARE(u.editor->windowTitle(), lang + ".kopie_mit_langem_Namen.txt");
     QVERIFY(!u.editor->geaendert());
     QVERIFY(u.dialoge.meldungen.isEmpty());
+}
+
+void TestEditor::speichernAufVollemDatentraeger()
+{
+    VollerDatentraeger platte(QStringLiteral("8k"));
+    if (!platte.eingehaengt()) QSKIP("tmpfs kann hier nicht eingehängt werden");
+    Umgebung u;
+    {
+        QFile f(platte.pfad("A.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("alt\r\n"), qint64(5));
+    }
+    u.editor->Datei_laden(platte.pfad("A.txt"));
+    // Fits into the write buffer: only the flush meets the full disk.
+    u.tippen(QString(12 * 1024, QChar('x')));
+
+    QVERIFY(!u.editor->Datei_speichern());
+    QVERIFY(u.editor->geaendert());
+    QCOMPARE(u.ordner.lesen(platte.pfad("A.txt")), QByteArray("alt\r\n"));
+    QCOMPARE(platte.dateien(), QStringList{"A.txt"});  // no temporary left behind
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen[0].symbol, Symbol::Warnung);
+    QVERIFY2(u.dialoge.meldungen[0].text.startsWith(QStringLiteral("Die Textdatei konnte nicht gespeichert werden. Grund: ")),
+             qPrintable(u.dialoge.meldungen[0].text));
+}
+
+void TestEditor::unbelegteBytesByteGenau()
+{
+    // The five bytes code page 1252 leaves unassigned, between others; a file that loads saves back.
+    const QByteArray bytes("Kurs \x81\x8d\x8f\x90\x9d \x80 270\xb0\r\nF\xe4hre\r\n");
+    Umgebung u;
+    {
+        QFile f(u.pfad("A.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    u.editor->Datei_laden(u.pfad("A.txt"));
+    QCOMPARE(u.text(), QStringLiteral("Kurs \u0081\u008d\u008f\u0090\u009d € 270°\nFähre\n"));
+    u.tippen("x");
+    QVERIFY(u.editor->Datei_speichern());
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+    QCOMPARE(u.ordner.lesen("A.txt"), bytes + "x");
+}
+
+void TestEditor::einfuegen_data()
+{
+    // What the clipboard holds: formats by MIME type; none at all is an emptied system clipboard.
+    QTest::addColumn<QStringList>("formate");
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::newRow("leere Zwischenablage") << QStringList{} << QString();
+    QTest::newRow("keine Zwischenablage") << QStringList{"-"} << QString();
+    QTest::newRow("nur HTML") << QStringList{"text/html"} << QString();
+    QTest::newRow("nur Binaerdaten") << QStringList{"application/octet-stream"} << QString();
+    QTest::newRow("HTML und Text") << QStringList{"text/html", "text/plain"} << QStringLiteral("Fähre");
+}
+
+void TestEditor::einfuegen()
+{
+    QFETCH(QStringList, formate);
+    QFETCH(QString, eingefuegt);
+    Umgebung u;
+    u.tippen("Kurs ");
+    QClipboard* ablage = QGuiApplication::clipboard();
+    if (formate == QStringList{"-"}) {
+        ablage->clear();
+    } else {
+        auto* daten = new QMimeData;
+        for (const QString& f : formate) {
+            if (f == QLatin1String("text/html")) daten->setHtml(QStringLiteral("<b>Fähre</b>"));
+            else if (f == QLatin1String("text/plain")) daten->setText(QStringLiteral("Fähre"));
+            else daten->setData(f, QByteArray("\x01\x02"));
+        }
+        ablage->setMimeData(daten);
+    }
+    QTest::keyClick(u.editor->textfeld(), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(u.editor->textfeld()->viewport(), Qt::MiddleButton);
+    QCOMPARE(u.text(), QStringLiteral("Kurs ") + eingefuegt);
+    QCOMPARE(u.editor->textfeld()->canInsertFromMimeData(nullptr), false);
+    u.editor->textfeld()->insertFromMimeData(nullptr);
+    QCOMPARE(u.text(), QStringLiteral("Kurs ") + eingefuegt);
+}
+
+void TestEditor::protokollNachNotiz_data()
+{
+    // The answer the program would get, should it ask whether to save.
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Ja") << int(Ja);
+    QTest::newRow("Nein") << int(Nein);
+}
+
+void TestEditor::protokollNachNotiz()
+{
+    QFETCH(int, antwort);
+    Testordner ordner;
+    Dialogrekorder dialoge;
+    frmMain haupt;
+    haupt.show();
+    const QString pfad = Protokoll_Pfadname();
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Pelagrix - Protokoll\r\n");
+    }
+    haupt.Editor_laden(pfad);
+    Editor* editor = haupt.editor();
+    QVERIFY(editor);
+    editor->textfeld()->moveCursor(QTextCursor::End);
+    editor->textfeld()->insertPlainText(QStringLiteral("Notiz: Fähre Kiel"));
+
+    auto* fidk = qobject_cast<frmFidK*>(haupt.Werkzeug_oeffnen(QStringLiteral("frmFidK")));
+    QVERIFY(fidk);
+    fidk->feuerhoehe()->setText(QStringLiteral("20"));
+    fidk->cmdBerechnen_Click();
+    QCOMPARE(fidk->ergebnisse().at(0)->text(), QStringLiteral("12,21 sm"));
+    dialoge.antworten << antwort;
+    fidk->cmdProtokoll_Click();
+
+    const QString aufPlatte = Cp1252_dekodieren(ordner.lesen(pfad));
+    const int notiz = aufPlatte.indexOf(QStringLiteral("Notiz: Fähre Kiel"));
+    const int satz = aufPlatte.indexOf(QStringLiteral("Feuer in der Kimm - Berechnung vom"));
+    QVERIFY2(notiz > 0, qPrintable(aufPlatte));
+    QVERIFY2(satz > notiz, qPrintable(aufPlatte));
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(editor->textfeld()->toPlainText(), QString(aufPlatte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(!editor->geaendert());
 }
 
 void TestEditor::oeffnen()

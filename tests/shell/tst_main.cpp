@@ -8,7 +8,10 @@
 #include "shell/BackPic.h"
 #include "shell/Editor.h"
 #include "shell/Produktinfo.h"
-#include "shell/Symbole.h"
+#include "core/Symbole.h"
+#include "shell/Fensterkatalog.h"
+#include "shell/Hilfethemen.h"
+#include "core/Werkzeugfenster.h"
 #include "shell/frmMain.h"
 #include "shell/modMinMax.h"
 #include "shell/modShell.h"
@@ -107,6 +110,8 @@ private slots:
     void knopfFuehrtEintragAus();
     void eigeneBilderJeKnopf();
     void fehlendeWerkzeugeDeaktiviert();
+    void katalog_data();
+    void katalog();
     void symbolleisteBleibtAus();
     void platzierungNurMitSchalter();
     void werkzeugNurEinmal();
@@ -128,6 +133,60 @@ private slots:
     void minMaxVorDemEinbetten();
 };
 
+void TestMain::katalog_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Katalogeintrag& k : Fensterkatalog()) QTest::newRow(qPrintable(k.art.name)) << k.art.name;
+}
+
+// Every row of the window catalogue: its menu entry and button, and for the windows the program
+// has: it opens with caption, status title and help topic, has a German help page, closes cleanly.
+void TestMain::katalog()
+{
+    QFETCH(QString, name);
+    const Katalogeintrag* k = Katalogeintrag_zu(name);
+    QVERIFY(k);
+    Umgebung u;
+    Hilfeattrappe hilfe;
+    Hilfedienst::setzen(&hilfe);
+
+    if (k->menue != Menuegruppe::Keins) {
+        QAction* a = u.haupt->Aktion(QStringLiteral("mnu") + name.mid(3));
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->text(), k->menuetext);
+        QCOMPARE(a->toolTip(), k->tipp);
+        QCOMPARE(a->isEnabled(), frmMain::Werkzeug_vorhanden(Menueziel(*k)));
+    }
+    if (!k->erzeugen) {
+        QVERIFY(!u.haupt->Werkzeug_oeffnen(name));
+        Hilfedienst::setzen(nullptr);
+        return;
+    }
+
+    Werkzeugfenster* f = u.haupt->Werkzeug_oeffnen(name);
+    QVERIFY(f && f->rahmen());
+    QCOMPARE(f->rahmen()->windowTitle(), k->art.titel);
+    QCOMPARE(f->hilfethema(), k->art.hilfethema);
+    QTRY_COMPARE(u.haupt->Statusfeld(1)->text(), k->art.statustitel);
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+
+    const auto seite = hilfe::Thema_zu(k->art.hilfethema);
+    QVERIFY2(seite.has_value(), qPrintable(QStringLiteral("keine Hilfeseite für %1").arg(name)));
+    const QString text = hilfe::Fliesstext(hilfe::Seite_lesen(seite->datei));
+    QVERIFY2(text.contains(QStringLiteral(" die ")) && text.contains(QStringLiteral(" und ")), qPrintable(name));
+
+    // F1 in the window opens its topic.
+    QTest::keyClick(f, Qt::Key_F1);
+    QCOMPARE(hilfe.aufrufe.value(0), QStringLiteral("thema %1").arg(k->art.hilfethema));
+
+    QVERIFY(f->rahmen()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!u.haupt->Werkzeug(name));
+    QVERIFY(u.haupt->mdiBereich()->subWindowList().isEmpty());
+    QCOMPARE(u.haupt->Statusfeld(1)->text(), QString());
+    Hilfedienst::setzen(nullptr);
+}
+
 void TestMain::ersterStart()
 {
     Umgebung u;
@@ -141,13 +200,24 @@ void TestMain::ersterStart()
     QVERIFY(u.haupt->Aktion("mnuSymbolleiste")->isChecked());
     const auto leisten = u.haupt->Symbolleisten();
     QCOMPARE(leisten.size(), 4);
-    // One band: all four visible in one row at the top.
+    // One band in two rows at the top: Terrestrisch and Astronavigation, then the rest.
     for (QToolBar* t : leisten) {
         QVERIFY(t->isVisible());
         QCOMPARE(u.haupt->toolBarArea(t), Qt::TopToolBarArea);
-        QCOMPARE(t->y(), leisten.first()->y());
     }
-    for (int i = 1; i < 4; ++i) QVERIFY(leisten[i]->x() > leisten[i - 1]->x());
+    QCOMPARE(leisten[1]->y(), leisten[0]->y());
+    QCOMPARE(leisten[3]->y(), leisten[2]->y());
+    QVERIFY(leisten[2]->y() > leisten[0]->y());
+    QVERIFY(leisten[1]->x() > leisten[0]->x());
+    QVERIFY(leisten[3]->x() > leisten[2]->x());
+    // At the design width every button shows: no toolbar folds buttons behind its "»".
+    u.haupt->showNormal();
+    u.haupt->resize(781, 554);
+    QTRY_COMPARE(u.haupt->width(), 781);
+    for (QToolBar* t : leisten) {
+        auto* mehr = t->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY2(!mehr || !mehr->isVisible(), qPrintable(t->objectName()));
+    }
     // "Datei" entries 1-3 wait for a child that owns them.
     for (const char* n : {"mnuOeffnen", "mnuSpeichern", "mnuSpeichernUnter"}) QVERIFY(!u.haupt->Aktion(n)->isEnabled());
     QVERIFY(u.haupt->Tag().isEmpty());

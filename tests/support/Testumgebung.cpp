@@ -1,12 +1,15 @@
 #include "Testumgebung.h"
 
 #include "core/Textdatei.h"
+#include "core/Werkzeugfenster.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
+#include "shell/Fensterkatalog.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -92,6 +95,37 @@ QByteArray Testordner::lesen(const QString& nameOderPfad) const
     QFile f(nameOderPfad.contains('/') ? nameOderPfad : daten() + nameOderPfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+Werkzeugfenster* Hauptfensterattrappe::Fenster_oeffnen(const QString& fenstername)
+{
+    geoeffnet << fenstername;
+    if (!bereich) return nullptr;
+    for (QMdiSubWindow* f : bereich->subWindowList()) {
+        if (auto* w = qobject_cast<Werkzeugfenster*>(f->widget()); w && !f->isHidden() && w->abschnitt() == fenstername) {
+            bereich->setActiveSubWindow(f);
+            return w;
+        }
+    }
+    Werkzeugfenster* w = Fenster_erzeugen(fenstername, *this);
+    if (!w) return nullptr;
+    if (!w->einbetten(bereich)) {
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+Fensterumgebung::Fensterumgebung(bool mitDatenordner) : ordner(mitDatenordner)
+{
+    bereich.resize(1000, 700);
+    haupt.client = QRect(0, 0, 1000, 700);
+    haupt.bereich = &bereich;
+}
+
+Werkzeugfenster* Fensterumgebung::oeffnen(const QString& fenstername)
+{
+    return haupt.Fenster_oeffnen(fenstername);
 }
 
 }  // namespace pelagrix::test

@@ -6,6 +6,7 @@
 #include "core/Hauptfensterdienste.h"
 
 #include <QList>
+#include <QMdiArea>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,14 @@ public:
     void leeren();
 };
 
-// Records what a window asks of the main window.
+// Records what a window asks of the main window. With an area, windows it is asked to open are
+// created from the window catalogue and placed there.
 class Hauptfensterattrappe : public Hauptfensterdienste {
 public:
+    Werkzeugfenster* Fenster_oeffnen(const QString& fenstername) override;
+    QMdiArea* bereich = nullptr;
+    QStringList geoeffnet;
+
     void Statustext_setzen(const QString& text) override { statustext = text; statusverlauf << text; }
     void Editor_laden(const QString& pfad) override { geladen << pfad; }
     bool Fenstereinstellungen() const override { return fenstereinstellungen; }
@@ -67,6 +73,8 @@ public:
     bool menue[3] = {false, false, false};
 };
 
+class Testordner;
+
 // A private program folder with a "Daten" folder and a private settings store. Construct one per
 // test function (or per test case) before anything reads settings.
 class Testordner {
@@ -81,6 +89,27 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The fixture of every window test: private program folder and settings, recording dialogs, a
+// recording main window and an MDI area for the windows. Windows open as the program opens them,
+// from the window catalogue (caption, status title, help topic).
+struct Fensterumgebung {
+    Testordner ordner;
+    Dialogrekorder dialoge;
+    Hauptfensterattrappe haupt;
+    QMdiArea bereich;
+
+    explicit Fensterumgebung(bool mitDatenordner = true);
+
+    // Creates the catalogue's window of that name and places it in the area (nullptr when the
+    // program does not have it or it failed to open).
+    Werkzeugfenster* oeffnen(const QString& fenstername);
+    template <class T>
+    T* oeffnen(const QString& fenstername)
+    {
+        return qobject_cast<T*>(oeffnen(fenstername));
+    }
 };
 
 }  // namespace pelagrix::test

@@ -23,14 +23,6 @@ using namespace pelagrix::test;
 class TstFeuer : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        Testordner ordner;
-        Dialogrekorder dialoge;
-        Hauptfensterattrappe haupt;
-        QMdiArea bereich;
-        Umgebung() { bereich.resize(1000, 700); }
-    };
-
     static QStringList Protokollzeilen(const Testordner& o)
     {
         return Zeilen_trennen(Cp1252_dekodieren(o.lesen(Protokollpfad())));
@@ -58,9 +50,8 @@ private slots:
 
     void feuerFenster()
     {
-        Umgebung u;
-        auto* f = new frmFidK(u.haupt);
-        f->einbetten(&u.bereich);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmFidK>("frmFidK");
         QCOMPARE(f->augeshoehe()->text(), QStringLiteral("2"));  // "AH Wert"
         QCOMPARE(f->ergebnisse().at(0)->text(), QStringLiteral("---"));
 
@@ -86,9 +77,8 @@ private slots:
 
     void feuerProtokoll()
     {
-        Umgebung u;
-        auto* f = new frmFidK(u.haupt);
-        f->einbetten(&u.bereich);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmFidK>("frmFidK");
         f->cmdProtokoll_Click();  // before a result: message 2, nothing written
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         QCOMPARE(u.dialoge.meldungen[0].text, QStringLiteral("Bitte berechnen Sie zuerst das Ergebnis!"));
@@ -119,12 +109,11 @@ private slots:
         // An empty fixed file name names the data folder itself: message 13, then the first
         // write fails and the trap reports message 100.
         {
-            Umgebung u;
+            Fensterumgebung u;
             Einstellung_speichern("Dateien", "Standard verwenden", "False");
             Einstellung_speichern("Dateien", "Protokolldatei", "");
             Einstellungen_laden();
-            auto* f = new frmFidK(u.haupt);
-            f->einbetten(&u.bereich);
+            auto* f = u.oeffnen<frmFidK>("frmFidK");
             f->feuerhoehe()->setText("20");
             f->cmdBerechnen_Click();
             f->cmdProtokoll_Click();
@@ -134,18 +123,14 @@ private slots:
             QVERIFY(u.haupt.geladen.isEmpty());
         }
         // Without the data folder the open fails with 76: message 13 and nothing else.
-        Testordner ohneDaten(false);
-        Dialogrekorder dialoge;
-        Hauptfensterattrappe haupt;
-        QMdiArea bereich;
-        auto* f = new frmFidK(haupt);
-        f->einbetten(&bereich);
+        Fensterumgebung u(false);
+        auto* f = u.oeffnen<frmFidK>("frmFidK");
         f->feuerhoehe()->setText("20");
         f->cmdBerechnen_Click();
         f->cmdProtokoll_Click();
-        QCOMPARE(dialoge.meldungen.size(), 1);
-        QCOMPARE(dialoge.meldungen[0].hilfeThema, 13);
-        QVERIFY(haupt.geladen.isEmpty());
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen[0].hilfeThema, 13);
+        QVERIFY(u.haupt.geladen.isEmpty());
     }
 
     void hoehenwinkel_data()
@@ -173,9 +158,8 @@ private slots:
         QFETCH(QString, auge);
         QFETCH(QString, ergebnis);
         QFETCH(QString, anzeige);
-        Umgebung u;
-        auto* f = new frmHoehenwinkel(u.haupt);
-        f->einbetten(&u.bereich);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
         QVERIFY(f->winkel()->setzen(winkel));
         f->objekthoehe()->setText(objekt);
         f->augeshoehe()->setText(auge);
@@ -195,9 +179,8 @@ private slots:
 
     void hoehenwinkelFehler()
     {
-        Umgebung u;
-        auto* f = new frmHoehenwinkel(u.haupt);
-        f->einbetten(&u.bereich);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
         // Hidden foot with an object far below the eye: the square root fails -> message 100.
         f->winkel()->setzen("00°00,1'");
         f->objekthoehe()->setText("0");
@@ -227,9 +210,8 @@ private slots:
 
     void hoehenwinkelProtokoll()
     {
-        Umgebung u;
-        auto* f = new frmHoehenwinkel(u.haupt);
-        f->einbetten(&u.bereich);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
         f->winkel()->setzen("00°05,0'");
         f->objekthoehe()->setText("50");
         f->fusspunkt()->click();
@@ -256,25 +238,25 @@ private slots:
 
     void fusspunktBleibtGespeichert()
     {
-        Umgebung u;
+        Fensterumgebung u;
         u.haupt.fenstereinstellungen = true;
-        auto* f = new frmHoehenwinkel(u.haupt);
-        auto* sw = f->einbetten(&u.bereich);
+        auto* f = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
+        auto* sw = f->rahmen();
         QVERIFY(f->fusspunkt()->isChecked());
         f->fusspunkt()->click();
         sw->close();
         QCOMPARE(Einstellung_lesen("frmHoehenwinkel", "Fußpunkt"), QStringLiteral("0"));
 
-        auto* g = new frmHoehenwinkel(u.haupt);
-        g->einbetten(&u.bereich);
+        auto* g = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
         QVERIFY(!g->fusspunkt()->isChecked());
         QVERIFY(g->augeshoehe()->isVisibleTo(g));
 
         // An unreadable stored value ends the load in the trap; the window still opens.
+        g->rahmen()->close();
         Einstellung_speichern("frmHoehenwinkel", "Fußpunkt", "ja");
         u.dialoge.leeren();
-        auto* h = new frmHoehenwinkel(u.haupt);
-        h->einbetten(&u.bereich);
+        auto* h = u.oeffnen<frmHoehenwinkel>("frmHoehenwinkel");
+        QVERIFY(h && h != g);
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         QVERIFY(u.dialoge.meldungen[0].text.endsWith("Fehlernummer: 100 Form_Load"));
     }

@@ -5,10 +5,13 @@
 #include "support/Testumgebung.h"
 
 #include "core/modFehlerbehandlung.h"
+#include "shell/Fensterkatalog.h"
 #include "terrestrial/frmFidK.h"
 #include "terrestrial/frmHoehenwinkel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,6 +22,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace pelagrix;
 using namespace pelagrix::test;
@@ -57,25 +61,26 @@ bool Im_Katalog(const Meldung& m)
 class TstZufallseingaben : public QObject {
     Q_OBJECT
 
-    void Haemmern(const std::function<Rechnerfenster*()>& oeffnen, quint32 saat,
-                 const std::function<void(Rechnerfenster*)>& pruefen)
+    // `schritte` random keystrokes, pastes and button presses into the catalogue window `name`.
+    void Haemmern(const QString& name, quint32 saat, int schritte,
+                 const std::function<void(Rechnerfenster*)>& pruefen = {})
     {
-        Testordner ordner;
-        Dialogrekorder dialoge;
-        Hauptfensterattrappe haupt;
-        QMdiArea bereich;
-        bereich.resize(900, 700);
-        bereich.show();
+        Fensterumgebung u;
+        u.bereich.resize(900, 700);
+        u.bereich.show();
+        auto& dialoge = u.dialoge;
         QRandomGenerator zufall(saat);
+        auto oeffnen = [&] { return u.oeffnen<Rechnerfenster>(name); };
+        static const char* const ABLAGE[] = {"-5", "12,5", "abc", "1e5", "99999999", ",", "-0", "7\n8", ""};
 
         QPointer<Rechnerfenster> f = oeffnen();
-        f->einbetten(&bereich);
+        QVERIFY2(f, qPrintable(name));
         int tasten = 0;
-        for (int schritt = 0; schritt < 3000; ++schritt) {
+        for (int schritt = 0; schritt < schritte; ++schritt) {
             if (!f || !f->isVisible()) {  // Escape closed it: open it again
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 f = oeffnen();
-                f->einbetten(&bereich);
+                QVERIFY2(f, qPrintable(name));
             }
             const auto felder = f->findChildren<QLineEdit*>();
             QLineEdit* feld = felder.at(zufall.bounded(felder.size()));
@@ -86,6 +91,9 @@ class TstZufallseingaben : public QObject {
                 f->knopfProtokoll()->click();
             } else if (wahl < 6) {
                 for (auto* c : f->findChildren<QCheckBox*>()) c->click();
+            } else if (wahl < 8 && feld->isVisible()) {
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(ABLAGE[zufall.bounded(int(std::size(ABLAGE)))]));
+                QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
             } else if (feld->isVisible()) {
                 const Taste& t = TASTEN[zufall.bounded(int(std::size(TASTEN)))];
                 QTest::keyClick(feld, t.key, Qt::NoModifier);
@@ -97,22 +105,39 @@ class TstZufallseingaben : public QObject {
                 QVERIFY2(!s.contains("nan") && !s.contains("inf"), qPrintable(l->text()));
             }
         }
-        QVERIFY2(tasten > 1500, "the sequence must really reach the boxes");
+        QVERIFY2(tasten > schritte / 2, "the sequence must really reach the boxes");
         QVERIFY(dialoge.piepser > 0);
         for (const auto& m : dialoge.meldungen) QVERIFY2(Im_Katalog(m), qPrintable(m.text));
 
+        if (!pruefen) return;
         if (!f || !f->isVisible()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             f = oeffnen();
-            f->einbetten(&bereich);
         }
         pruefen(f);
     }
 
 private slots:
+    // Every calculator of the window catalogue takes a shorter run of the same.
+    void jedesFenster_data()
+    {
+        QTest::addColumn<QString>("name");
+        Fensterumgebung u;
+        for (const Katalogeintrag& k : Fensterkatalog()) {
+            if (!k.erzeugen) continue;
+            std::unique_ptr<Werkzeugfenster> w(k.erzeugen(u.haupt));
+            if (qobject_cast<Rechnerfenster*>(w.get())) QTest::newRow(qPrintable(k.art.name)) << k.art.name;
+        }
+    }
+    void jedesFenster()
+    {
+        QFETCH(QString, name);
+        Haemmern(name, qHash(name), 1000);
+    }
+
     void feuerInDerKimm()
     {
-        Hauptfensterattrappe haupt;
-        Haemmern([&] { return new frmFidK(haupt); }, 4711, [](Rechnerfenster* r) {
+        Haemmern(QStringLiteral("frmFidK"), 4711, 3000, [](Rechnerfenster* r) {
             auto* f = static_cast<frmFidK*>(r);
             f->augeshoehe()->setText("2");
             f->feuerhoehe()->setText("20");
@@ -123,8 +148,7 @@ private slots:
 
     void hoehenwinkel()
     {
-        Hauptfensterattrappe haupt;
-        Haemmern([&] { return new frmHoehenwinkel(haupt); }, 815, [](Rechnerfenster* r) {
+        Haemmern(QStringLiteral("frmHoehenwinkel"), 815, 3000, [](Rechnerfenster* r) {
             auto* f = static_cast<frmHoehenwinkel*>(r);
             f->winkel()->setzen("00°05,0'");
             f->objekthoehe()->setText("50");

@@ -1,4 +1,4 @@
-#include "shell/Symbole.h"
+#include "core/Symbole.h"
 
 #include <QPainter>
 #include <QPainterPath>

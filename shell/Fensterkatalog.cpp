@@ -1,0 +1,123 @@
+#include "shell/Fensterkatalog.h"
+
+#include "core/Werkzeugfenster.h"
+#include "core/modDatenmodul.h"
+#include "shell/Hilfethemen.h"
+#include "terrestrial/frmFidK.h"
+#include "terrestrial/frmHoehenwinkel.h"
+
+namespace pelagrix {
+
+namespace {
+
+template <class T>
+Werkzeugfenster* neu(Hauptfensterdienste& d)
+{
+    return new T(d);
+}
+
+// The menu entry "&Distanz, Fahrt und Zeit" opens the inland window when "Binnen" is set; decided
+// at the click, since the options may change it meanwhile.
+QString Distanzfenster()
+{
+    const QString binnen = Einstellungen().Binnen.trimmed();
+    return binnen.isEmpty() || binnen == QLatin1String("0") ? QStringLiteral("frmDistanz")
+                                                            : QStringLiteral("frmDistanz2");
+}
+
+QList<Katalogeintrag> Tabelle()
+{
+    using S = Symbolart;
+    using M = Menuegruppe;
+    namespace h = hilfe;
+    const bool T = true;  // separator before the entry
+    // clang-format off
+    return {
+        // name, caption, status title, topic | menu, menu text, tool tip, pictogram, separator, factory
+        {{"frmFidK", "Feuer in der Kimm", "Feuer in der Kimm", h::FeuerInDerKimm},
+         M::Terrestrisch, "&Feuer in der Kimm", "Feuer in der Kimm", S::Feuer, false, neu<frmFidK>, {}},
+        {{"frmHoehenwinkel", "Höhenwinkel", "Höhenwinkel", h::Hoehenwinkel},
+         M::Terrestrisch, "&Höhenwinkel", "Höhenwinkel", S::Hoehenwinkel, false, neu<frmHoehenwinkel>, {}},
+        {{"frmDistanz", "Distanz, Fahrt und Zeit", "Distanz, Fahrt und Zeit", h::Distanz},
+         M::Terrestrisch, "&Distanz, Fahrt und Zeit", "Distanz, Fahrt und Zeit", S::Distanz, false, {}, Distanzfenster},
+        {{"frmKursbeschickung", "Kursbeschickung", "Kursbeschickung", h::Kursbeschickung},
+         M::Terrestrisch, "&Kursbeschickung", "Kursbeschickung", S::Kurs, T, {}, {}},
+        {{"frmPeilung", "Peilungsbeschickung", "Peilungsbeschickung", h::Peilung},
+         M::Terrestrisch, "&Peilungsbeschickung", "Peilungsbeschickung", S::Peilung, false, {}, {}},
+        {{"frmStrom", "Stromberechnungen", "Stromberechnungen", h::Strom},
+         M::Terrestrisch, "&Stromberechnung", "Stromberechnung", S::Strom, T, {}, {}},
+        {{"frmGrosskreis", "Großkreisnavigation", "Großkreisnavigation", h::Grosskreis},
+         M::Terrestrisch, "&Grosskreisnavigation", "Großkreisnavigation", S::Grosskreis, T, {}, {}},
+        {{"frmBesteck", "Besteckrechnung", "Besteckrechnung", h::Besteck},
+         M::Terrestrisch, "&Besteckrechnung", "Besteckrechnung", S::Besteck, false, {}, {}},
+
+        {{"frmEphemeriden", "Ephemeridenberechnung", "Ephemeridenberechnungen", h::Ephemeriden},
+         M::Astronavigation, "&Ephemeridenberechnung", "Ephemeriedenberechnung", S::Ephemeriden, false, {}, {}},
+        {{"frmSextanten", "Sextantenbeschickung", "Sextantenbeschickung", h::Sextanten},
+         M::Astronavigation, "&Sextantenbeschickung", "Sextantenbeschickung", S::Sextant, false, {}, {}},
+        {{"frmHr_und_AZ", "Berechnete Höhe und Azimut", "Berechnete Höhe und Azimut", h::HoeheAzimut},
+         M::Astronavigation, "&Berechnete Höhe und Azimut", "Berechnete Höhe und Azimut", S::HoeheAzimut, false, {}, {}},
+        {{"frmIndex", "Indexberichtigung", "Indexberichtigung", h::Index},
+         M::Astronavigation, "&Indexberichtigung", "Indexberichtigung", S::Index, false, {}, {}},
+        {{"frmMittagsbreite", "Mittagsbreite", "Mittagsbreite", h::Mittagsbreite},
+         M::Astronavigation, "Mittagsbreite", "Mittagsbreite", S::Mittagsbreite, T, {}, {}},
+        {{"frmOrt_2H", "Ort aus 2 oder 3 Höhen", "Ort aus 2 oder 3 Höhen", h::Ort},
+         M::Astronavigation, "&Ort aus 2 oder 3 Höhen", "Ort aus mehreren Höhen", S::Ort, false, {}, {}},
+        {{"frmSonnenaufgang", "Auf- und Untergänge", "Auf- und Untergänge", h::Sonnenaufgang},
+         M::Astronavigation, "&Auf- und Untergänge", "Auf- und Untergänge", S::AufUntergang, T, {}, {}},
+        {{"frmSternkarte", "Sternkarte", "Sternkarte", h::Sternkarte},
+         M::Astronavigation, "Stern&karte", "Sternkarte", S::Sternkarte, false, {}, {}},
+        {{"frmMondphasen", "Mondphasen", "Mondphasen", h::Mondphasen},
+         M::Astronavigation, "&Mondphasen", "Mondphasen", S::Mond, false, {}, {}},
+
+        {{"frmSkarvelRechner", "SkarvelRechner", "SkarvelRechner", h::Skarvel},
+         M::Sonstiges, "&SkarvelRechner", "SkarvelRechner", S::Skarvel, false, {}, {}},
+        {{"frmZeit", "Zeitumrechnungen", "Zeitumrechnungen", h::Zeit},
+         M::Sonstiges, "&Zeitumrechnungen", "Zeitumrechnungen", S::Zeit, false, {}, {}},
+        {{"frmRelingslog", "Relingslog", "Relingslog", h::Relingslog},
+         M::Sonstiges, "&Relingslog", "Relingslog", S::Relingslog, T, {}, {}},
+        {{"frmGrenzkurs", "Grenzkursberechnung", "Grenzkursberechnung", h::Grenzkurs},
+         M::Sonstiges, "&Grenzkursberechnung", "Grenzkursberechnung", S::Grenzkurs, T, {}, {}},
+        {{"frmAlterGezeit", "Alter der Gezeit", "Alter der Gezeit", h::AlterGezeit},
+         M::Sonstiges, "Alter der Gezeit", "Alter der Gezeit", S::Gezeit, T, {}, {}},
+
+        // Opened by other windows or through another row's entry.
+        {{"frmDistanz2", "Distanz, Fahrt und Zeit - für Binnenschiffer", "Distanz, Fahrt und Zeit für Binnenschiffer",
+          h::Distanz2}, M::Keins, {}, {}, S::Distanz, false, {}, {}},
+        {{"frmStromGrafik", "Stromdreieck", {}, h::StromGrafik}, M::Keins, {}, {}, S::Strom, false, {}, {}},
+        {{"frmVersegelung", "Versegelung", {}, h::Versegelung}, M::Keins, {}, {}, S::Ort, false, {}, {}},
+        {{"frmBVGrafik", "Grafik zur berechneten Position", {}, h::BVGrafik}, M::Keins, {}, {}, S::Ort, false, {}, {}},
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+const QList<Katalogeintrag>& Fensterkatalog()
+{
+    static const QList<Katalogeintrag> katalog = Tabelle();
+    return katalog;
+}
+
+const Katalogeintrag* Katalogeintrag_zu(const QString& fenstername)
+{
+    for (const auto& e : Fensterkatalog())
+        if (e.art.name == fenstername) return &e;
+    return nullptr;
+}
+
+QString Menueziel(const Katalogeintrag& eintrag)
+{
+    return eintrag.ziel ? eintrag.ziel() : eintrag.art.name;
+}
+
+Werkzeugfenster* Fenster_erzeugen(const QString& fenstername, Hauptfensterdienste& dienste)
+{
+    const Katalogeintrag* e = Katalogeintrag_zu(fenstername);
+    if (!e || !e->erzeugen) return nullptr;
+    Werkzeugfenster* f = e->erzeugen(dienste);
+    f->artSetzen(e->art);
+    return f;
+}
+
+}  // namespace pelagrix
