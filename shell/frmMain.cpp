@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace pelagrix {
@@ -480,7 +481,35 @@ void frmMain::Symbolleiste_Click()
 
 // ---------------------------------------------------------------- "&Fenster"
 
-void frmMain::Ueberlappend() { m_mdi->cascadeSubWindows(); }
+void frmMain::Ueberlappend()
+{
+    // Each window one title bar further down and right, so that every title stays visible. A
+    // resizable window gives up what would reach beyond the area, but never below its usable
+    // minimum; a window that cannot fit starts the cascade again at the top left corner.
+    QList<QMdiSubWindow*> fenster;
+    for (QMdiSubWindow* f : m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (f->isVisible() && !f->isMinimized()) fenster << f;
+    if (fenster.isEmpty()) return;
+    const QRect flaeche = Clientbereich();
+    const int schritt = fenster.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster.first()) + 4;
+    QPoint ecke(0, 0);
+    for (QMdiSubWindow* f : fenster) {
+        if (f->isMaximized()) f->showNormal();
+        const QSize mindestens = f->minimumSize().expandedTo(f->minimumSizeHint()).boundedTo(flaeche.size());
+        auto passend = [&](QPoint p) {
+            return f->size().boundedTo(flaeche.size() - QSize(p.x(), p.y())).expandedTo(mindestens);
+        };
+        QSize groesse = passend(ecke);
+        if (ecke.x() + groesse.width() > flaeche.width() || ecke.y() + groesse.height() > flaeche.height()) {
+            ecke = QPoint(0, 0);
+            groesse = passend(ecke);
+        }
+        f->setGeometry(QRect(ecke, groesse));
+        f->raise();
+        ecke += QPoint(schritt, schritt);
+    }
+    m_mdi->setActiveSubWindow(fenster.last());
+}
 void frmMain::Untereinander() { anordnen(true); }
 void frmMain::Nebeneinander() { anordnen(false); }
 

@@ -506,8 +506,17 @@ void TestMain::untereinanderUndNebeneinander()
     u.ausloesen("mnuUntereinander");
     for (QMdiSubWindow* w : frei) QVERIFY(qAbs(w->height() - c.height() / 3) <= 1);
 
+    // Cascade: every title bar stays visible (each window a step further down and right), and
+    // a window gives up only what would reach beyond the area.
     u.ausloesen("mnuUeberlappend");
-    QVERIFY(frei[0]->pos() != frei[1]->pos());
+    QList<int> oben;
+    for (QMdiSubWindow* w : frei) {
+        QVERIFY(c.contains(w->geometry()));
+        QVERIFY(w->width() >= c.width() * 2 / 3);
+        oben << w->y();
+    }
+    std::sort(oben.begin(), oben.end());
+    for (int i = 1; i < oben.size(); ++i) QVERIFY2(oben[i] - oben[i - 1] >= 10, "title bars overlap");
 
     // The window list below the entries, with the active one checked.
     QMenu* menue = u.haupt->Menue("mnuFenster");
