@@ -1,0 +1,38 @@
+#pragma once
+// Calendar dates and instants to the whole second for the celestial calculations, and the
+// almanac's range of use. The windows read date and time boxes themselves and pass the numbers.
+
+#include "core/modFormat.h"
+
+#include <cstdint>
+
+namespace pelagrix {
+
+// A calendar date (proleptic Gregorian).
+struct Datum {
+    int jahr = 0, monat = 1, tag = 1;
+};
+
+// Message 7 ("... von 1950 bis 2050 einsetzbar!") is due for a year below 1950 or above 2050;
+// the window shows it and computes anyway.
+inline bool Bereichsmeldung_faellig(double jahr) { return jahr < 1950 || jahr > 2050; }
+
+// Days since 1970-01-01 of a date, and back.
+std::int64_t Tagesnummer(const Datum& datum);
+Datum Datum_aus_Tagesnummer(std::int64_t tage);
+
+// An instant to the whole second: a date plus seconds since its midnight.
+struct Zeitpunkt {
+    Datum datum;
+    int sekunden = 0;  // 0 .. 86399
+};
+// A date plus a fraction of a day (negative or beyond 1 too), rounded to the nearest second
+// (halves up) before the calendar date is taken, so that a time that rounds to midnight belongs
+// to the next day. Throws std::domain_error for a non-finite fraction.
+Zeitpunkt Zeitpunkt_aus(const Datum& datum, double tagesbruchteil);
+
+// Date and time fields for Format (modFormat).
+DatumZeit Datumzeit_aus(const Zeitpunkt& z);
+DatumZeit Datumzeit_aus(const Datum& d);
+
+}  // namespace pelagrix
