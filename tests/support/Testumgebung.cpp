@@ -22,6 +22,7 @@ Dialogrekorder::~Dialogrekorder() { Dialogdienst::setzen(nullptr); }
 int Dialogrekorder::meldung(QWidget*, const Meldung& m)
 {
     meldungen << m;
+    if (waehrendMeldung) waehrendMeldung(m);
     if (!antworten.isEmpty()) return antworten.takeFirst();
     for (int k : {Ok, Ja, Nein, Abbrechen})
         if (m.knoepfe & k) return k;

@@ -40,6 +40,8 @@ public:
     QStringList dateiantworten;       // next paths of the file dialogs; empty: cancelled
     QString druckPdf;                 // when set, drucker() prints to this PDF file
     std::function<int(QDialog*)> modalAntwort;  // default: 0 without showing
+    // Runs while a message is "open", before it is answered (a test may try to close its window).
+    std::function<void(const Meldung&)> waehrendMeldung;
 
     void leeren();
 };

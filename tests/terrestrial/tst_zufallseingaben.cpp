@@ -9,7 +9,9 @@
 #include "terrestrial/frmFidK.h"
 #include "terrestrial/frmHoehenwinkel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,6 +40,7 @@ const Taste TASTEN[] = {
     {Qt::Key_0, '0'}, {Qt::Key_1, '1'}, {Qt::Key_2, '2'}, {Qt::Key_3, '3'}, {Qt::Key_4, '4'},
     {Qt::Key_5, '5'}, {Qt::Key_6, '6'}, {Qt::Key_7, '7'}, {Qt::Key_8, '8'}, {Qt::Key_9, '9'},
     {Qt::Key_A, 'a'}, {Qt::Key_X, 'x'}, {Qt::Key_E, 'e'}, {Qt::Key_N, 'n'}, {Qt::Key_Plus, '+'},
+    {Qt::Key_Backtab, 0},
     {Qt::Key_Minus, '-'}, {Qt::Key_Comma, ','}, {Qt::Key_Period, '.'}, {Qt::Key_Space, ' '},
     {Qt::Key_Backspace, 0}, {Qt::Key_Delete, 0}, {Qt::Key_Left, 0}, {Qt::Key_Right, 0},
     {Qt::Key_Home, 0}, {Qt::Key_End, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 0},
@@ -61,27 +64,43 @@ bool Im_Katalog(const Meldung& m)
 class TstZufallseingaben : public QObject {
     Q_OBJECT
 
-    // `schritte` random keystrokes, pastes and button presses into the catalogue window `name`.
+    // `schritte` random events into the catalogue window `name`: keys (digits, letters, umlauts,
+    // signs, navigation, Enter, Escape, mnemonics, Ctrl+C/V/X/Z), pastes (also of nothing), clicks
+    // on the window's buttons and boxes, and now and then an attempt to close the window while one
+    // of its messages is open. A failure names the seed and the event, so that it replays.
     void Haemmern(const QString& name, quint32 saat, int schritte,
                  const std::function<void(Rechnerfenster*)>& pruefen = {})
     {
+        if (const int lang = qEnvironmentVariableIntValue("PELAGRIX_ZUFALL_SCHRITTE"); lang > schritte) schritte = lang;
         Fensterumgebung u;
         u.bereich.resize(900, 700);
         u.bereich.show();
         auto& dialoge = u.dialoge;
         QRandomGenerator zufall(saat);
         auto oeffnen = [&] { return u.oeffnen<Rechnerfenster>(name); };
-        static const char* const ABLAGE[] = {"-5", "12,5", "abc", "1e5", "99999999", ",", "-0", "7\n8", ""};
+        static const char* const ABLAGE[] = {"-5", "12,5", "abc", "1e5", "99999999", ",", "-0", "7\n8", "", "ä°'"};
+        int schritt = 0;
+        auto wo = [&] { return QStringLiteral("%1, Saat %2, Ereignis %3").arg(name).arg(saat).arg(schritt); };
 
         QPointer<Rechnerfenster> f = oeffnen();
-        QVERIFY2(f, qPrintable(name));
+        QVERIFY2(f, qPrintable(wo()));
+        bool schliessenVersuchen = false;
+        dialoge.waehrendMeldung = [&](const Meldung&) {
+            if (schliessenVersuchen && f && f->rahmen()) {
+                // The window must refuse to close under its own open message.
+                f->rahmen()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY2(f && f->isVisible(), qPrintable(wo()));
+            }
+        };
         int tasten = 0;
-        for (int schritt = 0; schritt < schritte; ++schritt) {
-            if (!f || !f->isVisible()) {  // Escape closed it: open it again
+        for (; schritt < schritte; ++schritt) {
+            if (!f || !f->isVisible()) {  // Escape or "Schließen" closed it: open it again
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 f = oeffnen();
-                QVERIFY2(f, qPrintable(name));
+                QVERIFY2(f, qPrintable(wo()));
             }
+            schliessenVersuchen = zufall.bounded(10) == 0;
             const auto felder = f->findChildren<QLineEdit*>();
             QLineEdit* feld = felder.at(zufall.bounded(felder.size()));
             const int wahl = zufall.bounded(100);
@@ -92,22 +111,47 @@ class TstZufallseingaben : public QObject {
             } else if (wahl < 6) {
                 for (auto* c : f->findChildren<QCheckBox*>()) c->click();
             } else if (wahl < 8 && feld->isVisible()) {
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(ABLAGE[zufall.bounded(int(std::size(ABLAGE)))]));
+                const int i = zufall.bounded(int(std::size(ABLAGE)) + 1);
+                if (i < int(std::size(ABLAGE))) QGuiApplication::clipboard()->setText(QString::fromUtf8(ABLAGE[i]));
+                else QGuiApplication::clipboard()->clear();
                 QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+            } else if (wahl < 10 && feld->isVisible()) {
+                static const Qt::Key STRG[] = {Qt::Key_C, Qt::Key_X, Qt::Key_Z, Qt::Key_A};
+                QTest::keyClick(feld, STRG[zufall.bounded(int(std::size(STRG)))], Qt::ControlModifier);
+            } else if (wahl < 12 && feld->isVisible()) {
+                static const Qt::Key MNEMONIK[] = {Qt::Key_B, Qt::Key_P, Qt::Key_U, Qt::Key_K};
+                QTest::keyClick(feld, MNEMONIK[zufall.bounded(int(std::size(MNEMONIK)))], Qt::AltModifier);
+            } else if (wahl < 13 && feld->isVisible()) {
+                static const char* const UMLAUTE[] = {"ä", "Ö", "ß", "°", "€"};
+                // Sent as the keyboard sends them: a key without a Qt key code, carrying its text.
+                const QString text = QString::fromUtf8(UMLAUTE[zufall.bounded(int(std::size(UMLAUTE)))]);
+                QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, text);
+                QApplication::sendEvent(feld, &druck);
+                QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+                QApplication::sendEvent(feld, &los);
+            } else if (wahl < 15) {
+                // A click somewhere in the window: a box, a label, a button other than "Schließen".
+                const auto ziele = f->findChildren<QWidget*>();
+                QWidget* z = ziele.at(zufall.bounded(ziele.size()));
+                if (z->isVisible() && z != f->knopfSchliessen())
+                    QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
             } else if (feld->isVisible()) {
                 const Taste& t = TASTEN[zufall.bounded(int(std::size(TASTEN)))];
                 QTest::keyClick(feld, t.key, Qt::NoModifier);
                 ++tasten;
             }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (!f) continue;
             for (QLabel* l : f->findChildren<QLabel*>()) {
                 const QString s = l->text().toLower();
-                QVERIFY2(!s.contains("nan") && !s.contains("inf"), qPrintable(l->text()));
+                QVERIFY2(!s.contains("nan") && !s.contains("inf"), qPrintable(wo() + ": " + l->text()));
             }
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(wo() + ": ein Dialog blieb offen"));
         }
-        QVERIFY2(tasten > schritte / 2, "the sequence must really reach the boxes");
+        dialoge.waehrendMeldung = nullptr;
+        QVERIFY2(tasten > schritte / 3, "the sequence must really reach the boxes");
         QVERIFY(dialoge.piepser > 0);
-        for (const auto& m : dialoge.meldungen) QVERIFY2(Im_Katalog(m), qPrintable(m.text));
+        for (const auto& m : dialoge.meldungen) QVERIFY2(Im_Katalog(m), qPrintable(wo() + ": " + m.text));
 
         if (!pruefen) return;
         if (!f || !f->isVisible()) {
