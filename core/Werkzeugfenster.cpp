@@ -125,7 +125,9 @@ void Werkzeugfenster::fokusSetzen()
 
 bool Werkzeugfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_rahmen && ereignis->type() == QEvent::Close) {
+    // The type first: during the subwindow's destruction its children leave it, and comparing with
+    // the guarded pointer would cast an object that is no longer a subwindow.
+    if (ereignis->type() == QEvent::Close && objekt == m_rahmen.data()) {
         // A window closed under an open dialog would be deleted beneath it (a delayed mnemonic
         // click on "&Schließen" arrives while the message is shown).
         if (Dialogdienst::offen() > 0 || !darfSchliessen()) {

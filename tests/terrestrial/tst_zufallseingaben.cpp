@@ -101,7 +101,13 @@ class TstZufallseingaben : public QObject {
                 QVERIFY2(f, qPrintable(wo()));
             }
             schliessenVersuchen = zufall.bounded(10) == 0;
-            const auto felder = f->findChildren<QLineEdit*>();
+            QList<QLineEdit*> felder;
+            for (QLineEdit* l : f->findChildren<QLineEdit*>())
+                if (l->isVisible() && l->isEnabled()) felder << l;
+            if (felder.isEmpty()) {
+                f->knopfBerechnen()->click();
+                continue;
+            }
             QLineEdit* feld = felder.at(zufall.bounded(felder.size()));
             const int wahl = zufall.bounded(100);
             if (wahl < 3) {
@@ -150,7 +156,8 @@ class TstZufallseingaben : public QObject {
         }
         dialoge.waehrendMeldung = nullptr;
         QVERIFY2(tasten > schritte / 3, "the sequence must really reach the boxes");
-        QVERIFY(dialoge.piepser > 0);
+        // Only numeric boxes beep at a refused key; masked boxes swallow it silently.
+        if (f && !f->findChildren<Zahlenfeld*>().isEmpty()) QVERIFY2(dialoge.piepser > 0, qPrintable(wo()));
         for (const auto& m : dialoge.meldungen) QVERIFY2(Im_Katalog(m), qPrintable(wo() + ": " + m.text));
 
         if (!pruefen) return;
