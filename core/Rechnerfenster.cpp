@@ -6,13 +6,16 @@
 #include "core/Hauptfensterdienste.h"
 #include "core/Symbole.h"
 #include "core/modDaten.h"
+#include "core/modDateien.h"
 #include "core/modDatenmodul.h"
 #include "core/modAllgemein.h"
 #include "core/modFehlerbehandlung.h"
 #include "core/modFormat.h"
 #include "core/modProtokoll.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pelagrix {
@@ -245,6 +250,103 @@ QList<QLabel*> Rechnerfenster::protokollPruefung() const
     return m_ergebnisse.isEmpty() ? QList<QLabel*>{} : QList<QLabel*>{m_ergebnisse.first()};
 }
 
+bool Rechnerfenster::protokollBereit() const
+{
+    for (QLabel* l : protokollPruefung())
+        if (l->text() == KEIN_ERGEBNIS) return false;
+    return true;
+}
+
+void Rechnerfenster::bereich(QWidget* inhalt)
+{
+    inhalt->setParent(this);
+    m_schalter->addWidget(inhalt);
+}
+
+QLabel* Rechnerfenster::ergebnis(const QString& text, const QString& zeichen)
+{
+    QLabel* wert = ergebnis(text);
+    // Caption and sign share the caption column, the sign flush right before the value.
+    const int zeile = m_ergebnisGitter->rowCount() - 1;
+    QLayoutItem* item = m_ergebnisGitter->itemAtPosition(zeile, 0);
+    auto* beschr = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    if (!beschr) return wert;
+    m_ergebnisGitter->removeWidget(beschr);
+    auto* paar = new QWidget(m_ergebnisRahmen);
+    auto* l = new QHBoxLayout(paar);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(12);
+    beschr->setParent(paar);
+    l->addWidget(beschr);
+    l->addStretch(1);
+    l->addWidget(new QLabel(zeichen, paar));
+    m_ergebnisGitter->addWidget(paar, zeile, 0);
+    return wert;
+}
+
+void Rechnerfenster::ergebnislinie()
+{
+    auto* linie = new QFrame(m_ergebnisRahmen);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_ergebnisGitter->addWidget(linie, m_ergebnisGitter->rowCount(), 0, 1, 2);
+}
+
+void Rechnerfenster::meldungsname(QWidget* feld, const QString& name)
+{
+    feld->setProperty("pelagrixMeldungsname", name);
+}
+
+void Rechnerfenster::beschriftungErsetzen(QWidget* feld, QWidget* schalter)
+{
+    for (auto& z : m_zeilen) {
+        if (z.feld != feld || z.teile.isEmpty()) continue;
+        QWidget* alt = z.teile.first();
+        int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+        m_eingaben->getItemPosition(m_eingaben->indexOf(alt), &zeile, &spalte, &hoehe, &breite);
+        m_eingaben->removeWidget(alt);
+        delete alt;
+        schalter->setParent(this);
+        m_eingaben->addWidget(schalter, zeile, 0);
+        z.teile.first() = schalter;
+        return;
+    }
+}
+
+void Rechnerfenster::daneben(QWidget* teil)
+{
+    teil->setParent(this);
+    m_eingaben->addWidget(teil, m_eingaben->rowCount() - 1, 2);
+    if (!m_zeilen.isEmpty()) m_zeilen.last().teile.append(teil);
+}
+
+void Rechnerfenster::trennlinie()
+{
+    auto* linie = new QFrame(this);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_eingaben->addWidget(linie, m_eingaben->rowCount(), 0, 1, 3);
+}
+
+QPushButton* Rechnerfenster::knopf(const QString& text, const QString& tipp)
+{
+    auto* b = new QPushButton(text, this);
+    b->setMinimumWidth(96);
+    if (!tipp.isEmpty()) b->setToolTip(tipp);
+    if (auto* s = layout())
+        for (int i = 0; i < s->count(); ++i)
+            if (auto* spalte = qobject_cast<QVBoxLayout*>(s->itemAt(i)->layout());
+                spalte && spalte->indexOf(m_schliessen) >= 0) {
+                spalte->insertWidget(spalte->indexOf(m_schliessen), b);
+                break;
+            }
+    return b;
+}
+
+void Rechnerfenster::seitenbereich(QWidget* inhalt)
+{
+    inhalt->setParent(this);
+    if (auto* haupt = qobject_cast<QHBoxLayout*>(layout())) haupt->insertWidget(haupt->count() - 1, inhalt);
+}
+
 void Rechnerfenster::cmdBerechnen_Click()
 {
     Fehlerfalle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); }, this);
@@ -253,11 +355,10 @@ void Rechnerfenster::cmdBerechnen_Click()
 void Rechnerfenster::cmdProtokoll_Click()
 {
     Fehlerfalle(QStringLiteral(" cmdProtokoll_Click"), [this] {
-        for (QLabel* l : protokollPruefung())
-            if (l->text() == KEIN_ERGEBNIS) {
-                Fehlermeldung(2, {}, this);
-                return;
-            }
+        if (!protokollBereit()) {
+            Fehlermeldung(2, {}, this);
+            return;
+        }
         Protokolldatei datei;
         dienste().Protokoll_vorbereiten(Protokoll_Pfadname());
         if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
@@ -272,7 +373,9 @@ void Rechnerfenster::cmdProtokoll_Click()
 
 void Rechnerfenster::eingabefehler(QWidget* feld) const
 {
-    Fehlermeldung(1, QStringLiteral(" '") + beschriftung(feld) + QStringLiteral("'"), const_cast<Rechnerfenster*>(this));
+    const QVariant name = feld->property("pelagrixMeldungsname");
+    Fehlermeldung(1, QStringLiteral(" '") + (name.isValid() ? name.toString() : beschriftung(feld)) + QStringLiteral("'"),
+                  const_cast<Rechnerfenster*>(this));
     feld->setFocus();
     throw Abbruch{};
 }
@@ -351,6 +454,132 @@ bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return Werkzeugfenster::eventFilter(objekt, ereignis);
+}
+
+// ---- waypoint lists and rows of a window's own ----
+
+namespace {
+
+// A key that edits a position box means the position no longer is the chosen waypoint.
+class Wahlloescher : public QObject {
+public:
+    explicit Wahlloescher(QComboBox* liste) : QObject(liste), m_liste(liste) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(ereignis);
+            const int t = k->key();
+            const bool befehl = t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape
+                || t == Qt::Key_Tab || t == Qt::Key_Backtab;
+            if (!befehl && (!k->text().isEmpty() || t == Qt::Key_Delete || t == Qt::Key_Backspace))
+                m_liste->setCurrentIndex(-1);
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QComboBox* m_liste;
+};
+
+}  // namespace
+
+void Liste_Breite_anpassen(QComboBox* liste, QWidget* fenster)
+{
+    if (!liste) return;
+    const QFontMetrics fm((fenster ? fenster : liste)->font());
+    // Not yet laid out, the list has no width of its own; it will get its size hint.
+    const int breite = liste->isVisible() ? liste->width() : liste->sizeHint().width();
+    long long w = std::llround(double(breite) * TWIPS_PRO_PIXEL);
+    for (int i = 0; i < liste->count(); ++i)
+        w = std::max(w, static_cast<long long>(fm.horizontalAdvance(liste->itemText(i))) * TWIPS_PRO_PIXEL);
+    liste->view()->setMinimumWidth(static_cast<int>(std::nearbyint(double(w + 10) / 12.7)));
+}
+
+void Rechnerfenster::kopfbereich(QWidget* inhalt)
+{
+    inhalt->setParent(this);
+    if (auto* links = qobject_cast<QBoxLayout*>(m_eingaben->parent())) links->insertWidget(0, inhalt);
+}
+
+void Rechnerfenster::eigeneZeile(const QString& text, QWidget* inhalt)
+{
+    const int zeile = m_eingaben->rowCount();
+    inhalt->setParent(this);
+    Zeile z{inhalt, text, {}};
+    if (!text.isEmpty()) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(inhalt);
+        m_eingaben->addWidget(label, zeile, 0);
+        z.teile.append(label);
+    }
+    m_eingaben->addWidget(inhalt, zeile, 1, 1, 2);
+    z.teile.append(inhalt);
+    m_zeilen.append(z);
+}
+
+QLabel* Rechnerfenster::ergebnisbeschriftung(QLabel* ergebnis, int teil) const
+{
+    const int i = m_ergebnisGitter->indexOf(ergebnis);
+    if (i < 0) return nullptr;
+    int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+    m_ergebnisGitter->getItemPosition(i, &zeile, &spalte, &hoehe, &breite);
+    QLayoutItem* item = m_ergebnisGitter->itemAtPosition(zeile, 0);
+    QWidget* w = item ? item->widget() : nullptr;
+    if (auto* l = qobject_cast<QLabel*>(w)) return teil == 0 ? l : nullptr;
+    if (!w) return nullptr;
+    const auto teile = w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    return teil >= 0 && teil < teile.size() ? teile[teil] : nullptr;
+}
+
+QComboBox* Rechnerfenster::wegpunktliste(const QString& text, Maskenfeld* breite, Hemisphaere* vzPhi,
+                                         Maskenfeld* laenge, Hemisphaere* vzLambda)
+{
+    auto* liste = new QComboBox(this);
+    // Compact in the window; the drop-down is widened to the longest name.
+    liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    liste->setMinimumContentsLength(14);
+    eigeneZeile(text, liste);
+    m_felder.append(liste);
+    liste->installEventFilter(this);
+
+    auto* loescher = new Wahlloescher(liste);
+    for (QLineEdit* f : {static_cast<QLineEdit*>(breite), static_cast<QLineEdit*>(laenge)})
+        if (f) f->installEventFilter(loescher);
+    for (Hemisphaere* h : {vzPhi, vzLambda})
+        if (h) connect(h, &Hemisphaere::umgeschaltet, liste, [liste] { liste->setCurrentIndex(-1); });
+
+    connect(liste, &QComboBox::currentIndexChanged, this, [=, this](int i) {
+        if (i < 0) return;
+        Fehlerfalle(QStringLiteral(" cboWegpunkt_Click"), [&] {
+            const QStringList satz = liste->itemData(i).toStringList();
+            if (satz.size() < 4) return;
+            // A letter other than the two of its hemisphere would leave the toggle stuck.
+            if (breite) breite->setzen(satz[0]);
+            if (vzPhi && (satz[1] == QLatin1String("N") || satz[1] == QLatin1String("S"))) vzPhi->setzen(satz[1]);
+            if (laenge) laenge->setzen(satz[2]);
+            if (vzLambda && (satz[3] == QLatin1String("E") || satz[3] == QLatin1String("W")))
+                vzLambda->setzen(satz[3]);
+            ergebnisseZuruecksetzen();
+        }, this);
+    });
+    return liste;
+}
+
+void Rechnerfenster::wegpunkteLesen(QComboBox* liste)
+{
+    {
+        const QSignalBlocker sperre(liste);
+        liste->clear();
+        Wegpunkte_lesen(liste);
+        // Each entry keeps its own record: a later read by another window rebuilds the shared list.
+        const auto& wp = Wegpunktliste();
+        for (int i = 0; i < liste->count() && i < wp.size(); ++i)
+            liste->setItemData(i, QStringList{wp[i].Breite, wp[i].VzPhi, wp[i].Laenge, wp[i].VzLambda});
+        liste->setCurrentIndex(-1);
+    }
+    Liste_Breite_anpassen(liste, this);
 }
 
 }  // namespace pelagrix

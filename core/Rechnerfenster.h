@@ -53,6 +53,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -60,6 +61,9 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace pelagrix {
+
+// Widens the drop-down part of a list so that its longest entry fits (in the window's font).
+void Liste_Breite_anpassen(QComboBox* liste, QWidget* fenster);
 
 class Rechnerfenster : public Werkzeugfenster {
     Q_OBJECT
@@ -125,6 +129,50 @@ protected:
     void setzen(QLabel* ergebnis, double wert, const QString& formatmaske);
 
     QString beschriftung(QWidget* feld) const;
+
+    // ---- parts of a window's own ----
+    // A widget of the window's own (option buttons, a list) below the inputs and switches.
+    void bereich(QWidget* inhalt);
+    // The result frame: its caption may name the chosen body, and a window may lay out rows of its
+    // own in its grid.
+    QGroupBox* ergebnisrahmen() const { return m_ergebnisRahmen; }
+    // A result row with a short sign between caption and value ("Kimmabstand", "Ka").
+    QLabel* ergebnis(const QString& beschriftung, const QString& zeichen);
+    // A horizontal line across the result frame below the rows declared so far.
+    void ergebnislinie();
+    // The name message 1 gives a field whose caption says more (" 'Breite'" for the box
+    // "Breite des Koppelortes").
+    void meldungsname(QWidget* feld, const QString& name);
+    // Whether a record may be written; false shows message 2. Default: no label of
+    // protokollPruefung() reads "---".
+    virtual bool protokollBereit() const;
+    // An option button or check box of the window's own in place of a field's caption (the switch
+    // names the field); the caption text stays the field's name in message 1.
+    void beschriftungErsetzen(QWidget* feld, QWidget* schalter);
+    // A widget beside the last declared field (a short sign, a small button).
+    void daneben(QWidget* teil);
+    // A horizontal rule across the input rows below those declared so far.
+    void trennlinie();
+    // A further button in the button column, above "&Schließen".
+    QPushButton* knopf(const QString& text, const QString& tipp = {});
+    // A widget of the window's own (a drawing) between the inputs and the button column.
+    void seitenbereich(QWidget* inhalt);
+    // A widget of the window's own (a task or mode switch) above the inputs.
+    void kopfbereich(QWidget* inhalt);
+    // A row of the window's own in the input grid (a check box, a list); zeileZeigen(inhalt)
+    // shows and hides it with its caption.
+    void eigeneZeile(const QString& beschriftung, QWidget* inhalt);
+    // The caption label of a result row (teil 0) or its short sign (teil 1); nullptr if none.
+    QLabel* ergebnisbeschriftung(QLabel* ergebnis, int teil = 0) const;
+    // A waypoint list in a row of its own, bound to a position: choosing an entry copies the
+    // waypoint's latitude and longitude texts and letters into the boxes (each on its own; one
+    // that does not fit is left out) under the trap " cboWegpunkt_Click" and resets the results;
+    // typing in one of the two boxes or toggling one of the letters clears the choice. Fill it in
+    // laden() with wegpunkteLesen().
+    QComboBox* wegpunktliste(const QString& beschriftung, Maskenfeld* breite, Hemisphaere* vzPhi,
+                             Maskenfeld* laenge, Hemisphaere* vzLambda);
+    // Wegpunkte_lesen into the list, no entry chosen, drop-down widened (Liste_Breite_anpassen).
+    void wegpunkteLesen(QComboBox* liste);
 
     void fokusSetzen() override;
     void rahmenLaden() override;

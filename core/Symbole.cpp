@@ -1,8 +1,13 @@
 #include "core/Symbole.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 namespace pelagrix {
@@ -677,11 +682,66 @@ QImage Piktogrammbild(Symbolart art, int kante)
     return bild;
 }
 
-QIcon Piktogramm(Symbolart art)
-{
-    QIcon icon;
-    for (int kante : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(Piktogrammbild(art, kante)));
-    return icon;
-}
+namespace {
+
+// Paints the pictogram afresh for every size and pixel ratio it is asked for, so that a toolbar on a
+// high-resolution screen gets the drawing at its full resolution instead of an enlarged bitmap.
+// Modes other than Normal look as the style makes them from the normal picture, as they did when
+// the pictograms were fixed pixmaps.
+class Piktogrammengine : public QIconEngine {
+public:
+    explicit Piktogrammengine(Symbolart art) : m_art(art) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int kante = qMin(rect.width(), rect.height());
+        if (kante <= 0) return;
+        QPixmap bild = pixmap(QSize(qRound(kante * dpr), qRound(kante * dpr)), mode, state);
+        bild.setDevicePixelRatio(dpr);
+        const QRect ziel(rect.x() + (rect.width() - kante) / 2, rect.y() + (rect.height() - kante) / 2, kante, kante);
+        painter->drawPixmap(ziel, bild);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int kante = qMin(size.width(), size.height());
+        if (kante <= 0) return QPixmap();
+        const QString schluessel =
+            QStringLiteral("pelagrix-piktogramm-%1-%2-%3").arg(int(m_art)).arg(kante).arg(int(mode));
+        QPixmap bild;
+        if (QPixmapCache::find(schluessel, &bild)) return bild;
+        bild = QPixmap::fromImage(Piktogrammbild(m_art, kante));
+        if (mode != QIcon::Normal) {
+            if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                bild = app->style()->generatedIconPixmap(mode, bild, &option);
+            }
+        }
+        QPixmapCache::insert(schluessel, bild);
+        return bild;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int kante = qMin(size.width(), size.height());
+        return QSize(kante, kante);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+    QString key() const override { return QStringLiteral("pelagrix-piktogramm"); }
+    QIconEngine* clone() const override { return new Piktogrammengine(m_art); }
+
+private:
+    Symbolart m_art;
+};
+
+}  // namespace
+
+QIcon Piktogramm(Symbolart art) { return QIcon(new Piktogrammengine(art)); }
 
 }  // namespace pelagrix

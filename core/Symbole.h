@@ -16,7 +16,7 @@ enum class Symbolart {
 
 inline constexpr int SYMBOLANZAHL = int(Symbolart::Hilfe) + 1;
 
-// The pictogram with pixmaps for 16, 24, 32 and 48 pixels.
+// The pictogram, drawn at the size and device pixel ratio it is shown at.
 QIcon Piktogramm(Symbolart art);
 // One rendering of `kante` × `kante` pixels on a transparent ground.
 QImage Piktogrammbild(Symbolart art, int kante);

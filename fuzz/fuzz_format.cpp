@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     const std::string text = e.rest();
     if (maske.size() > 200) return 0;
     const std::string s = Format(wert, maske);
-    if (std::isfinite(wert) && std::fabs(wert) < 1e15
+    // A mask may carry the letters as literal text; only a mask without them must never show them.
+    const bool buchstabenfrei = maske.find_first_of("aAfFiInN") == std::string::npos;
+    if (buchstabenfrei && std::isfinite(wert) && std::fabs(wert) < 1e15
         && (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos))
         fuzz::Verletzt("Format zeigt nan/inf");
     Format(text, maske);

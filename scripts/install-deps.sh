@@ -11,6 +11,7 @@ PAKETE=(
   libbenchmark-dev libgtest-dev
   tzdata fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth x11-xkb-utils xdotool imagemagick
+  desktop-file-utils appstream librsvg2-bin dpkg-dev
 )
 
 fehlend=()

@@ -17,6 +17,7 @@
 #include "shell/Produktinfo.h"
 #include "core/Symbole.h"
 #include "shell/frmInfo.h"
+#include "shell/frmOptionen.h"
 #include "shell/modShell.h"
 
 #include <QAction>
@@ -192,8 +193,11 @@ void frmMain::menuesBauen()
         {QStringLiteral("&Bezugsorte editieren"), QStringLiteral("Bezugsorte editieren"), QStringLiteral("mnuBezugsorte"),
          sym(Symbolart::Bezugsorte), [this] { Editor_laden(Datenordner() + Einstellungen().Bezugsortdatei); }},
         strich,
-        // The option dialog comes later; until then the entry is there but disabled.
-        {QStringLiteral("&Optionen"), QStringLiteral("Optionen"), QStringLiteral("mnuOptionen"), sym(Symbolart::Optionen), {}},
+        {QStringLiteral("&Optionen"), QStringLiteral("Optionen"), QStringLiteral("mnuOptionen"), sym(Symbolart::Optionen),
+         [this] {
+             frmOptionen dialog(*this, this);
+             Dialogdienst::instanz().modal(&dialog);
+         }},
         {QStringLiteral("Einstellungen &speichern"), {}, QStringLiteral("mnuEinstellungenSpeichern"), -1,
          [this] { Einstellungen_speichern_Click(); }},
         strich,
