@@ -6,6 +6,8 @@
 
 #include "core/modFehlerbehandlung.h"
 #include "shell/Fensterkatalog.h"
+#include "utilities/modSkarvel.h"
+#include "core/Werkzeugfenster.h"
 #include "terrestrial/frmFidK.h"
 #include "terrestrial/frmHoehenwinkel.h"
 
@@ -49,6 +51,9 @@ const Taste TASTEN[] = {
 
 bool Im_Katalog(const Meldung& m)
 {
+    // The adding machine speaks its own two messages besides the catalogue.
+    for (auto k : {SkarvelMeldung::Ueberlauf, SkarvelMeldung::AllgemeinerFehler})
+        if (m.text == QString::fromStdString(Skarvel_Meldungstext(k))) return true;
     for (int n = 1; n <= 100; ++n) {
         const QString t = Meldungstext(n);
         if (t.isEmpty()) continue;
@@ -77,12 +82,29 @@ class TstZufallseingaben : public QObject {
         u.bereich.show();
         auto& dialoge = u.dialoge;
         QRandomGenerator zufall(saat);
-        auto oeffnen = [&] { return u.oeffnen<Rechnerfenster>(name); };
+        auto oeffnen = [&] { return u.oeffnen(name); };
         static const char* const ABLAGE[] = {"-5", "12,5", "abc", "1e5", "99999999", ",", "-0", "7\n8", "", "ä°'"};
         int schritt = 0;
         auto wo = [&] { return QStringLiteral("%1, Saat %2, Ereignis %3").arg(name).arg(saat).arg(schritt); };
 
-        QPointer<Rechnerfenster> f = oeffnen();
+        QPointer<Werkzeugfenster> f = oeffnen();
+        // A calculator's commands by name; any other window's by a random button of its own
+        // (never the one that closes it: closing is exercised by Escape and the close attempts).
+        auto befehl = [&](bool berechnen) {
+            if (auto* r = qobject_cast<Rechnerfenster*>(f.data())) {
+                (berechnen ? r->knopfBerechnen() : r->knopfProtokoll())->click();
+                return;
+            }
+            QList<QPushButton*> knoepfe;
+            for (QPushButton* k : f->findChildren<QPushButton*>())
+                if (k->isVisible() && k->isEnabled() && !k->text().contains(QStringLiteral("Schlie"))) knoepfe << k;
+            if (!knoepfe.isEmpty()) knoepfe.at(zufall.bounded(knoepfe.size()))->click();
+        };
+        auto schliessknopf = [&]() -> QWidget* {
+            for (QPushButton* k : f->findChildren<QPushButton*>())
+                if (k->text().contains(QStringLiteral("Schlie"))) return k;
+            return nullptr;
+        };
         QVERIFY2(f, qPrintable(wo()));
         bool schliessenVersuchen = false;
         dialoge.waehrendMeldung = [&](const Meldung&) {
@@ -105,15 +127,15 @@ class TstZufallseingaben : public QObject {
             for (QLineEdit* l : f->findChildren<QLineEdit*>())
                 if (l->isVisible() && l->isEnabled()) felder << l;
             if (felder.isEmpty()) {
-                f->knopfBerechnen()->click();
+                befehl(true);
                 continue;
             }
             QLineEdit* feld = felder.at(zufall.bounded(felder.size()));
             const int wahl = zufall.bounded(100);
             if (wahl < 3) {
-                f->knopfBerechnen()->click();
+                befehl(true);
             } else if (wahl < 5) {
-                f->knopfProtokoll()->click();
+                befehl(false);
             } else if (wahl < 6) {
                 for (auto* c : f->findChildren<QCheckBox*>()) c->click();
             } else if (wahl < 8 && feld->isVisible()) {
@@ -139,7 +161,7 @@ class TstZufallseingaben : public QObject {
                 // A click somewhere in the window: a box, a label, a button other than "Schließen".
                 const auto ziele = f->findChildren<QWidget*>();
                 QWidget* z = ziele.at(zufall.bounded(ziele.size()));
-                if (z->isVisible() && z != f->knopfSchliessen())
+                if (z->isVisible() && z != schliessknopf())
                     QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
             } else if (feld->isVisible()) {
                 const Taste& t = TASTEN[zufall.bounded(int(std::size(TASTEN)))];
@@ -165,11 +187,11 @@ class TstZufallseingaben : public QObject {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             f = oeffnen();
         }
-        pruefen(f);
+        pruefen(qobject_cast<Rechnerfenster*>(f.data()));
     }
 
 private slots:
-    // Every calculator of the window catalogue takes a shorter run of the same.
+    // Every window of the catalogue takes a shorter run of the same.
     void jedesFenster_data()
     {
         QTest::addColumn<QString>("name");
@@ -177,7 +199,8 @@ private slots:
         for (const Katalogeintrag& k : Fensterkatalog()) {
             if (!k.erzeugen) continue;
             std::unique_ptr<Werkzeugfenster> w(k.erzeugen(u.haupt));
-            if (qobject_cast<Rechnerfenster*>(w.get())) QTest::newRow(qPrintable(k.art.name)) << k.art.name;
+            // Every window with boxes to type into; the plots take no keys.
+            if (!w->findChildren<QLineEdit*>().isEmpty()) QTest::newRow(qPrintable(k.art.name)) << k.art.name;
         }
     }
     void jedesFenster()
