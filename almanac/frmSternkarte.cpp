@@ -337,13 +337,8 @@ void frmSternkarte::panelAufbauen()
     m_anzeige->setDefault(true);
     m_schliessen = new QPushButton(QStringLiteral("Schließen"), m_panel);
     m_schliessen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    m_hilfe = new QToolButton(m_panel);
+    m_hilfe = Hilfeknopf(m_panel);
     m_hilfe->setObjectName(QStringLiteral("cmdHilfe"));
-    m_hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    m_hilfe->setIconSize(QSize(20, 20));
-    m_hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    m_hilfe->setAutoRaise(true);
-    m_hilfe->setFocusPolicy(Qt::NoFocus);
     knoepfe->addWidget(m_anzeige);
     knoepfe->addWidget(m_schliessen);
     knoepfe->addStretch();

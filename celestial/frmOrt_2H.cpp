@@ -155,12 +155,7 @@ void frmOrt_2H::knoepfeAnlegen()
     m_position3 = knopf(QStringLiteral("Ort aus &3 H"), QStringLiteral("Berechnet Position und BV aus 3 Höhen"));
     m_grafik = knopf(QStringLiteral("&Grafik"), QStringLiteral("Grafik der berechneten Position anzeigen"));
     spalte->addStretch(1);
-    auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    hilfe->setIconSize(QSize(20, 20));
-    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    hilfe->setAutoRaise(true);
-    hilfe->setFocusPolicy(Qt::NoFocus);
+    auto* hilfe = Hilfeknopf(this);
     spalte->addWidget(hilfe, 0, Qt::AlignHCenter);
     m_protokoll = knopf(QStringLiteral("&Protokoll"), QStringLiteral("Protokolleintrag erzeugen"));
     m_loeschen = knopf(QStringLiteral("&Löschen"), QStringLiteral("Löscht alle Eingaben"));

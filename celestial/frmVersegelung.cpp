@@ -124,12 +124,7 @@ frmVersegelung::frmVersegelung(const QString& breite, const QString& breiteVz, c
         knoepfe->addWidget(b);
     }
     knoepfe->addStretch(1);
-    auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    hilfe->setIconSize(QSize(20, 20));
-    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    hilfe->setAutoRaise(true);
-    hilfe->setFocusPolicy(Qt::NoFocus);
+    auto* hilfe = Hilfeknopf(this);
     knoepfe->addWidget(hilfe, 0, Qt::AlignRight);
     haupt->addLayout(knoepfe);
 

@@ -93,12 +93,7 @@ Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& absc
         knoepfe->addWidget(b);
     }
     knoepfe->addStretch(1);
-    auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    hilfe->setIconSize(QSize(20, 20));
-    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    hilfe->setAutoRaise(true);
-    hilfe->setFocusPolicy(Qt::NoFocus);
+    auto* hilfe = Hilfeknopf(this);
     knoepfe->addWidget(hilfe, 0, Qt::AlignRight);
     haupt->addLayout(knoepfe);
 

@@ -1,5 +1,7 @@
 #include "core/Symbole.h"
 
+#include <QToolButton>
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -743,5 +745,16 @@ private:
 }  // namespace
 
 QIcon Piktogramm(Symbolart art) { return QIcon(new Piktogrammengine(art)); }
+
+QToolButton* Hilfeknopf(QWidget* eltern)
+{
+    auto* hilfe = new QToolButton(eltern);
+    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
+    hilfe->setIconSize(QSize(20, 20));
+    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
+    hilfe->setAutoRaise(true);
+    hilfe->setFocusPolicy(Qt::NoFocus);
+    return hilfe;
+}
 
 }  // namespace pelagrix

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QImage>
 
+class QToolButton;
+class QWidget;
+
 namespace pelagrix {
 
 enum class Symbolart {
@@ -18,6 +21,10 @@ inline constexpr int SYMBOLANZAHL = int(Symbolart::Hilfe) + 1;
 
 // The pictogram, drawn at the size and device pixel ratio it is shown at.
 QIcon Piktogramm(Symbolart art);
+
+// The help button every window carries: the help pictogram, tool tip "Hilfe anzeigen", never
+// taking the focus away from the fields. The caller connects it to its topic.
+QToolButton* Hilfeknopf(QWidget* eltern);
 // One rendering of `kante` × `kante` pixels on a transparent ground.
 QImage Piktogrammbild(Symbolart art, int kante);
 

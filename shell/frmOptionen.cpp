@@ -1,5 +1,6 @@
 #include "shell/frmOptionen.h"
 
+#include "core/Rechnerfenster.h"
 #include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
@@ -62,15 +63,6 @@ void Optionsknopf_setzen(QRadioButton* knopf, bool an)
     knopf->setAutoExclusive(true);
 }
 
-// The drop-down part as wide as the longest entry, never narrower than the box.
-void Liste_Breite_anpassen(QComboBox* liste)
-{
-    int breite = liste->width();
-    const QFontMetrics fm(liste->view()->font());
-    for (int i = 0; i < liste->count(); ++i) breite = qMax(breite, fm.horizontalAdvance(liste->itemText(i)) + 24);
-    liste->view()->setMinimumWidth(breite);
-}
-
 QLabel* Einheit(const QString& text, QWidget* eltern)
 {
     auto* l = new QLabel(text, eltern);
@@ -111,12 +103,7 @@ frmOptionen::frmOptionen(Hauptfensterdienste& dienste, QWidget* eltern) : QDialo
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(6);
-    auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    hilfe->setIconSize(QSize(20, 20));
-    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    hilfe->setAutoRaise(true);
-    hilfe->setFocusPolicy(Qt::NoFocus);
+    auto* hilfe = Hilfeknopf(this);
     knoepfe->addWidget(hilfe);
     knoepfe->addStretch(1);
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
@@ -142,9 +129,9 @@ frmOptionen::frmOptionen(Hauptfensterdienste& dienste, QWidget* eltern) : QDialo
 
     Fehlerfalle(QStringLiteral(" Form_Load"), [this] {
         Wegpunkte_lesen(m_wegpunkt);
-        Liste_Breite_anpassen(m_wegpunkt);
+        Liste_Breite_anpassen(m_wegpunkt, this);
         Bezugsorte_lesen(m_bezugsort);
-        Liste_Breite_anpassen(m_bezugsort);
+        Liste_Breite_anpassen(m_bezugsort, this);
         Optionen_anzeigen();
     }, this);
 

@@ -182,12 +182,7 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
     m_schliessen->setAutoDefault(false);
     m_schliessen->setMinimumWidth(96);
     unten->addWidget(m_schliessen);
-    auto* hilfe = new QToolButton(this);
-    hilfe->setIcon(Piktogramm(Symbolart::Hilfe));
-    hilfe->setIconSize(QSize(20, 20));
-    hilfe->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    hilfe->setAutoRaise(true);
-    hilfe->setFocusPolicy(Qt::NoFocus);
+    auto* hilfe = Hilfeknopf(this);
     unten->addWidget(hilfe);
     haupt->addLayout(unten);
 
