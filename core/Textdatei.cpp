@@ -55,19 +55,30 @@ QByteArray Cp1252_kodieren(const QString& text)
     return out;
 }
 
-QString Cp1252_dekodieren(const QByteArray& bytes)
-{
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0 && CP1252_80_9F[b - 0x80])
-            out.append(QChar(CP1252_80_9F[b - 0x80]));
-        else
-            out.append(QChar(b));  // undefined bytes map to the C1 controls, as Windows does
+namespace {
+
+struct Dekodiertafel {
+    char16_t zeichen[256];
+    constexpr Dekodiertafel() : zeichen{}
+    {
+        for (int b = 0; b < 256; ++b)
+            // Undefined bytes map to the C1 controls, as Windows does.
+            zeichen[b] = (b >= 0x80 && b < 0xA0 && CP1252_80_9F[b - 0x80]) ? CP1252_80_9F[b - 0x80] : char16_t(b);
     }
+};
+constexpr Dekodiertafel DEKODIERT;
+
+QString Dekodieren(const char* bytes, qsizetype laenge)
+{
+    QString out(laenge, Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < laenge; ++i) ziel[i] = DEKODIERT.zeichen[static_cast<unsigned char>(bytes[i])];
     return out;
 }
+
+}  // namespace
+
+QString Cp1252_dekodieren(const QByteArray& bytes) { return Dekodieren(bytes.constData(), bytes.size()); }
 
 namespace {
 
@@ -83,27 +94,31 @@ QString Zeichen_in_Anfuehrung(char32_t u)
 
 }  // namespace
 
-QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QString& text)
+QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QList<QString>& zeilen)
 {
     QList<Fremdzeichen> fehlend;
     QSet<char32_t> gesehen;
-    int zeile = 1, spalte = 1;
-    const QList<uint> zeichen = text.toUcs4();
-    for (qsizetype i = 0; i < zeichen.size(); ++i) {
-        const char32_t u = zeichen[i];
-        if (u == '\r' || u == '\n') {
-            if (u == '\r' && i + 1 < zeichen.size() && zeichen[i + 1] == '\n') ++i;
-            ++zeile;
-            spalte = 1;
-            continue;
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        const QString& zeile = zeilen[z];
+        int spalte = 1;
+        for (qsizetype i = 0; i < zeile.size(); ++i, ++spalte) {
+            const char16_t u = zeile[i].unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
+            char32_t c = u;
+            if (QChar::isHighSurrogate(u) && i + 1 < zeile.size() && zeile[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(u, zeile[++i].unicode());
+            if (!Darstellbar(c) && !gesehen.contains(c)) {
+                gesehen.insert(c);
+                fehlend.append({c, int(z + 1), spalte});
+            }
         }
-        if (!Darstellbar(u) && !gesehen.contains(u)) {
-            gesehen.insert(u);
-            fehlend.append({u, zeile, spalte});
-        }
-        ++spalte;
     }
     return fehlend;
+}
+
+QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QString& text)
+{
+    return Nicht_darstellbare_Stellen(Editorzeilen_trennen(text));
 }
 
 QString Nicht_darstellbare_Zeichen(const QString& text)
@@ -150,6 +165,21 @@ QStringList Zeilen_trennen(const QString& text)
     return zeilen;
 }
 
+QList<QString> Editorzeilen_trennen(const QString& text)
+{
+    QList<QString> zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        anfang = i + 1;
+    }
+    zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
 bool Textdatei_lesen(const QString& pfad, QString& text, QString* fehler)
 {
     QFile f(pfad);
@@ -176,10 +206,69 @@ bool Textdatei_zeilen(const QString& pfad, QStringList& zeilen, QString* fehler)
 
 namespace {
 
-// The refusal comes before any file is touched, so nothing is written.
-bool Darstellbar_pruefen(const QString& text, QString* fehler)
+// Large enough that a 50 MB file takes a dozen steps, small enough to stay out of the way.
+constexpr qint64 BLOCK = 4 << 20;
+
+}  // namespace
+
+bool Textdatei_editorzeilen(const QString& pfad, QList<QString>& zeilen, QString* fehler,
+                            const Fortschritt& fortschritt)
 {
-    const QList<Fremdzeichen> fehlend = Nicht_darstellbare_Stellen(text);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = Grund(f);
+        return false;
+    }
+    const qint64 gesamt = f.size();
+    QList<QString> ergebnis;
+    QString angefangen;      // a line that runs on into the next block
+    bool crAmEnde = false;   // a CR ended the last block; an LF may follow in the next
+    qint64 gelesen = 0;
+    QByteArray block;
+    for (;;) {
+        block = f.read(BLOCK);
+        if (f.error() != QFileDevice::NoError) {
+            if (fehler) *fehler = Grund(f);
+            return false;
+        }
+        if (block.isEmpty()) break;
+        gelesen += block.size();
+        const char* p = block.constData();
+        const qsizetype n = block.size();
+        qsizetype i = 0;
+        if (crAmEnde && p[0] == '\n') i = 1;
+        crAmEnde = false;
+        qsizetype anfang = i;
+        for (; i < n; ++i) {
+            if (p[i] != '\r' && p[i] != '\n') continue;
+            if (angefangen.isEmpty()) {
+                ergebnis.append(Dekodieren(p + anfang, i - anfang));
+            } else {
+                ergebnis.append(angefangen + Dekodieren(p + anfang, i - anfang));
+                angefangen.clear();
+            }
+            if (p[i] == '\r') {
+                if (i + 1 < n && p[i + 1] == '\n')
+                    ++i;
+                else if (i + 1 == n)
+                    crAmEnde = true;
+            }
+            anfang = i + 1;
+        }
+        angefangen += Dekodieren(p + anfang, n - anfang);
+        if (fortschritt) fortschritt(gelesen, gesamt);
+    }
+    ergebnis.append(angefangen);
+    zeilen = std::move(ergebnis);
+    return true;
+}
+
+namespace {
+
+// The refusal comes before any file is touched, so nothing is written.
+bool Darstellbar_pruefen(const QList<QString>& zeilen, QString* fehler)
+{
+    const QList<Fremdzeichen> fehlend = Nicht_darstellbare_Stellen(zeilen);
     if (fehlend.isEmpty()) return true;
     if (fehler)
         *fehler = QStringLiteral("Der Text enthält Zeichen, die nicht gespeichert werden können: ")
@@ -189,22 +278,38 @@ bool Darstellbar_pruefen(const QString& text, QString* fehler)
 
 // Every write and the flush are checked: a full disk shows only there (the commit of a save
 // file still succeeds after a failed flush and would leave a truncated file).
-bool Bytes_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
+bool Bytes_schreiben(QFileDevice& ziel, const QList<QString>& zeilen, QString* fehler, const Fortschritt& fortschritt)
 {
-    // One line end form on disk, whatever the text box or the file had.
-    QString norm = text;
-    norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    norm.replace('\n', QStringLiteral("\r\n"));
-    const QByteArray bytes = Cp1252_kodieren(norm);
-    qint64 geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const qint64 n = ziel.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
-        if (n <= 0) {
-            if (fehler) *fehler = Grund(ziel);
-            return false;
+    qint64 gesamt = 2 * (zeilen.size() - 1);
+    for (const QString& z : zeilen) gesamt += z.size();
+    qint64 erledigt = 0;
+    QByteArray puffer;
+    puffer.reserve(BLOCK + 4096);
+    auto leeren = [&]() {
+        qint64 geschrieben = 0;
+        while (geschrieben < puffer.size()) {
+            const qint64 n = ziel.write(puffer.constData() + geschrieben, puffer.size() - geschrieben);
+            if (n <= 0) {
+                if (fehler) *fehler = Grund(ziel);
+                return false;
+            }
+            geschrieben += n;
         }
-        geschrieben += n;
+        erledigt += puffer.size();
+        puffer.resize(0);
+        if (fortschritt) fortschritt(erledigt, gesamt);
+        return true;
+    };
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        // One line end form on disk, whatever the text box or the file had.
+        if (z > 0) puffer.append("\r\n", 2);
+        for (QChar c : zeilen[z]) {
+            const int b = Cp1252_Byte(c);
+            puffer.append(static_cast<char>(b < 0 ? '?' : b));
+        }
+        if (puffer.size() >= BLOCK && !leeren()) return false;
     }
+    if (!leeren()) return false;
     if (!ziel.flush()) {
         if (fehler) *fehler = Grund(ziel);
         return false;
@@ -214,20 +319,27 @@ bool Bytes_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
 
 }  // namespace
 
-bool Textdatei_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
+bool Textdatei_schreiben(QFileDevice& ziel, const QList<QString>& zeilen, QString* fehler,
+                         const Fortschritt& fortschritt)
 {
-    return Darstellbar_pruefen(text, fehler) && Bytes_schreiben(ziel, text, fehler);
+    return Darstellbar_pruefen(zeilen, fehler) && Bytes_schreiben(ziel, zeilen, fehler, fortschritt);
 }
 
-bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler)
+bool Textdatei_schreiben(QFileDevice& ziel, const QString& text, QString* fehler)
 {
-    if (!Darstellbar_pruefen(text, fehler)) return false;
+    return Textdatei_schreiben(ziel, Editorzeilen_trennen(text), fehler);
+}
+
+bool Textdatei_schreiben(const QString& pfad, const QList<QString>& zeilen, QString* fehler,
+                         const Fortschritt& fortschritt)
+{
+    if (!Darstellbar_pruefen(zeilen, fehler)) return false;
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
         if (fehler) *fehler = Grund(f);
         return false;
     }
-    if (!Bytes_schreiben(f, text, fehler)) {
+    if (!Bytes_schreiben(f, zeilen, fehler, fortschritt)) {
         // The old file stays as it was; the temporary goes.
         f.cancelWriting();
         return false;
@@ -237,6 +349,11 @@ bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehl
         return false;
     }
     return true;
+}
+
+bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler)
+{
+    return Textdatei_schreiben(pfad, Editorzeilen_trennen(text), fehler);
 }
 
 }  // namespace pelagrix

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFileDevice;
 
 namespace pelagrix {
@@ -24,6 +26,7 @@ struct Fremdzeichen {
     int spalte;
 };
 QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QString& text);
+QList<Fremdzeichen> Nicht_darstellbare_Stellen(const QList<QString>& zeilen);
 // „Ω“ (U+03A9, Zeile 2, Spalte 14), „“ (U+200B, Zeile 3, Spalte 1), ...: readable also for
 // characters the font cannot show.
 QString Fremdzeichen_beschreiben(const QList<Fremdzeichen>& zeichen);
@@ -31,9 +34,20 @@ QString Fremdzeichen_beschreiben(const QList<Fremdzeichen>& zeichen);
 // Splits on CR LF, LF or CR; a final line end adds no empty line.
 QStringList Zeilen_trennen(const QString& text);
 
+// An editor's lines: split on CR LF, LF or CR, and the text after the last line end is one more
+// line, empty or not ("" is one empty line), so that joining them with line ends gives the text.
+QList<QString> Editorzeilen_trennen(const QString& text);
+
+// Called while a large file is read or written: bytes done and bytes in all.
+using Fortschritt = std::function<void(qint64 erledigt, qint64 gesamt)>;
+
 // Reads a whole file; on failure returns false and a German reason in fehler.
 bool Textdatei_lesen(const QString& pfad, QString& text, QString* fehler = nullptr);
 bool Textdatei_zeilen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
+// Reads a file as an editor's lines (see Editorzeilen_trennen), a block at a time: a large file
+// is never held twice in memory.
+bool Textdatei_editorzeilen(const QString& pfad, QList<QString>& zeilen, QString* fehler = nullptr,
+                            const Fortschritt& fortschritt = {});
 
 // Writes the whole text atomically (QSaveFile), line ends as CR LF. Refused (false, nothing
 // written) when the text holds characters code page 1252 cannot carry; fehler names them.
@@ -42,5 +56,10 @@ bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehl
 // The same into an open device, which the caller commits or discards; false when a write or the
 // flush failed.
 bool Textdatei_schreiben(QFileDevice& ziel, const QString& text, QString* fehler = nullptr);
+// The same for an editor's lines, joined by CR LF, written a block at a time.
+bool Textdatei_schreiben(const QString& pfad, const QList<QString>& zeilen, QString* fehler = nullptr,
+                         const Fortschritt& fortschritt = {});
+bool Textdatei_schreiben(QFileDevice& ziel, const QList<QString>& zeilen, QString* fehler = nullptr,
+                         const Fortschritt& fortschritt = {});
 
 }  // namespace pelagrix

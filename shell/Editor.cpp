@@ -6,14 +6,17 @@
 #include "core/modDaten.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
+#include "core/Sanduhr.h"
 #include "shell/Textfeld.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
 
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QVBoxLayout>
 
@@ -28,6 +31,8 @@ const QString UNBENANNT = QStringLiteral("Unbenannt");
 const QString SCHRIFT = QStringLiteral("Liberation Mono");
 constexpr int HILFETHEMA = 703;
 constexpr int BESCHRIFTUNG_MAX = 30;
+// From this size on a read or write shows its progress under the text.
+constexpr qint64 GROSSE_DATEI = 2 << 20;
 
 // Printing, in millimetres on the paper.
 constexpr double DRUCK_RAND_OBEN = 20.0;
@@ -60,16 +65,19 @@ QString Dateiname_ohne_Ordner(const QString& pfad)
 
 Editor::Editor(Hauptfensterdienste& dienste, QWidget* eltern)
     : Werkzeugfenster(dienste, QStringLiteral("frmEditor"), QString(), HILFETHEMA, eltern),
-      m_text(new Textfeld(this))
+      m_text(new Textfeld(this)), m_fortschritt(new QProgressBar(this))
 {
     m_text->setObjectName(QStringLiteral("RTF"));
-    // Protocol records are laid out in columns; wrapping would break them apart.
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_fortschritt->setObjectName(QStringLiteral("Fortschritt"));
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_text);
+    layout->addWidget(m_fortschritt);
     schriftSetzen();
-    connect(m_text, &QPlainTextEdit::textChanged, this, &Editor::textGeaendert);
+    connect(m_text, &Textfeld::textChanged, this, &Editor::textGeaendert);
     beschriftungSetzen(UNBENANNT);
 }
 
@@ -151,10 +159,42 @@ bool Editor::speichernFragen()
     return Datei_speichern();
 }
 
-bool Editor::lesen(const QString& pfad, QString& text)
+// The bar fills while a large file is read or written, and the window keeps repainting; keys and
+// clicks wait until it is done.
+struct Editor::Arbeit {
+    Editor& editor;
+    Sanduhr sanduhr;
+    explicit Arbeit(Editor& e, const QString& was) : editor(e)
+    {
+        editor.m_beschaeftigt = true;
+        editor.m_fortschritt->setFormat(was + QStringLiteral(" %p %"));
+        editor.m_fortschritt->setValue(0);
+    }
+    ~Arbeit()
+    {
+        editor.m_fortschritt->hide();
+        editor.m_beschaeftigt = false;
+    }
+    Fortschritt melden()
+    {
+        return [this](qint64 erledigt, qint64 gesamt) {
+            if (gesamt < GROSSE_DATEI) return;
+            editor.m_fortschritt->setValue(int(100 * erledigt / gesamt));
+            editor.m_fortschritt->show();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+};
+
+bool Editor::lesen(const QString& pfad, QList<QString>& zeilen)
 {
     QString grund;
-    if (Textdatei_lesen(pfad, text, &grund)) return true;
+    bool gelesen;
+    {
+        Arbeit arbeit(*this, QStringLiteral("Lesen"));
+        gelesen = Textdatei_editorzeilen(pfad, zeilen, &grund, arbeit.melden());
+    }
+    if (gelesen) return true;
     Meldung m;
     m.titel = TITEL;
     m.text = QStringLiteral("Die Textdatei konnte nicht geladen werden. Grund: ") + grund;
@@ -167,7 +207,12 @@ bool Editor::lesen(const QString& pfad, QString& text)
 bool Editor::schreiben(const QString& pfad)
 {
     QString grund;
-    if (Textdatei_schreiben(pfad, m_text->toPlainText(), &grund)) return true;
+    bool geschrieben;
+    {
+        Arbeit arbeit(*this, QStringLiteral("Speichern"));
+        geschrieben = Textdatei_schreiben(pfad, m_text->zeilen(), &grund, arbeit.melden());
+    }
+    if (geschrieben) return true;
     Meldung m;
     m.titel = TITEL;
     m.text = QStringLiteral("Die Textdatei konnte nicht gespeichert werden. Grund: ") + grund;
@@ -177,11 +222,9 @@ bool Editor::schreiben(const QString& pfad)
     return false;
 }
 
-void Editor::textSetzen(const QString& text)
+void Editor::textSetzen(QList<QString>&& zeilen)
 {
-    QString norm = text;
-    norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    m_text->setPlainText(norm);
+    m_text->zeilenSetzen(std::move(zeilen));
     m_geaendert = false;
 }
 
@@ -189,9 +232,9 @@ void Editor::Datei_laden(const QString& pfad)
 {
     if (!speichernFragen()) return;
     if (pfad.isEmpty()) return;
-    QString text;
-    if (!lesen(pfad, text)) return;
-    textSetzen(text);
+    QList<QString> zeilen;
+    if (!lesen(pfad, zeilen)) return;
+    textSetzen(std::move(zeilen));
     m_dateiname = pfad;
     beschriftungSetzen(Beschriftung_aus_Pfad(pfad));
     m_text->moveCursor(QTextCursor::End);
@@ -217,9 +260,9 @@ void Editor::oeffnen()
     if (!speichernFragen()) return;
     const QString pfad = Dialogdienst::instanz().dateiOeffnen(this, Auswahl(QStringLiteral("Öffnen")));
     if (pfad.isEmpty()) return;
-    QString text;
-    if (!lesen(pfad, text)) return;
-    textSetzen(text);
+    QList<QString> zeilen;
+    if (!lesen(pfad, zeilen)) return;
+    textSetzen(std::move(zeilen));
     m_dateiname = pfad;
     beschriftungSetzen(QFileInfo(pfad).fileName());
 }
@@ -283,6 +326,7 @@ void Editor::Datei_drucken()
 
 bool Editor::darfSchliessen()
 {
+    if (m_beschaeftigt) return false;
     if (!m_geaendert) return true;
     Meldung m;
     m.titel = TITEL;

@@ -6,7 +6,10 @@
 #include "core/Werkzeugfenster.h"
 #include "shell/Textfeld.h"
 
+#include <QList>
 #include <QString>
+
+class QProgressBar;
 
 namespace pelagrix {
 
@@ -29,6 +32,7 @@ public:
     QString Dateiname() const { return m_dateiname; }
     bool geaendert() const { return m_geaendert; }
     Textfeld* textfeld() const { return m_text; }
+    QProgressBar* fortschrittsbalken() const { return m_fortschritt; }
 
     // Caption of a path: the part after the last folder separator, at most 30 characters.
     static QString Beschriftung_aus_Pfad(const QString& pfad);
@@ -57,16 +61,21 @@ private:
     // Asks when changed and saves on Ja; false when that save failed and the caller stops.
     bool speichernFragen();
     // Reads the file; on failure reports it and returns false.
-    bool lesen(const QString& pfad, QString& text);
+    bool lesen(const QString& pfad, QList<QString>& zeilen);
     // Writes the text; on failure reports it and returns false.
     bool schreiben(const QString& pfad);
-    void textSetzen(const QString& text);
+    void textSetzen(QList<QString>&& zeilen);
     void oeffnen();
     void speichernUnter();
 
+    struct Arbeit;
+
     Textfeld* m_text;
+    QProgressBar* m_fortschritt;
     QString m_dateiname;
     bool m_geaendert = false;
+    // A large file is being read or written; the window may not close meanwhile.
+    bool m_beschaeftigt = false;
 };
 
 }  // namespace pelagrix

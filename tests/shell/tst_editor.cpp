@@ -19,10 +19,10 @@
 #include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QProgressBar>
 #include <QTest>
 
 #include <memory>
@@ -117,6 +117,7 @@ private slots:
     void protokollNachNotiz_data();
     void protokollNachNotiz();
     void oeffnen();
+    void grosseDateiMitFortschritt();
     void platzierung_data();
     void platzierung();
     void drucken160Zeilen();
@@ -152,7 +153,7 @@ void TestEditor::ladenSetztCaretAnsEnde()
     u.ordner.datei("PR_20240131.txt", {"Pelagrix - Protokoll", "", "", "Kurs 270° – Fähre Kiel"});
     u.editor->Datei_laden(u.pfad("PR_20240131.txt"));
     QCOMPARE(u.text(), QStringLiteral("Pelagrix - Protokoll\n\n\nKurs 270° – Fähre Kiel\n"));
-    QCOMPARE(u.editor->textfeld()->textCursor().position(), u.text().size());
+    QCOMPARE(u.editor->textfeld()->cursorPosition(), u.text().size());
     QCOMPARE(u.editor->windowTitle(), QStringLiteral("PR_20240131.txt"));
     QCOMPARE(u.editor->Dateiname(), u.pfad("PR_20240131.txt"));
     QVERIFY(!u.editor->geaendert());
@@ -530,6 +531,49 @@ void TestEditor::protokollNachNotiz()
     QCOMPARE(dialoge.meldungen.size(), 0);
     QCOMPARE(editor->textfeld()->toPlainText(), QString(aufPlatte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(!editor->geaendert());
+}
+
+// A file of several megabytes fills the bar under the text while it loads and saves; the window
+// repaints meanwhile but does not close under the running load, and the file saves back byte for
+// byte.
+void TestEditor::grosseDateiMitFortschritt()
+{
+    Umgebung u;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < (9 << 20); ++i)
+        bytes += "Ephemeridenberechnung " + QByteArray::number(i) + " GHA 359\xB0" "31,1' Gr\xFC\xDF" "e\r\n";
+    const QString pfad = u.pfad("PR_Gross.txt");
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QList<int> stand;
+    bool schliessenVersucht = false;
+    QProgressBar* balken = u.editor->fortschrittsbalken();
+    connect(balken, &QProgressBar::valueChanged, this, [&](int wert) {
+        stand << wert;
+        if (!schliessenVersucht && balken->isVisible()) {
+            schliessenVersucht = true;
+            u.editor->rahmen()->close();
+        }
+    });
+    u.editor->Datei_laden(pfad);
+    QVERIFY(schliessenVersucht);
+    QVERIFY(u.editor);
+    QVERIFY(!balken->isVisible());
+    QVERIFY2(stand.contains(100), qPrintable(QString::number(stand.size())));
+    QCOMPARE(u.editor->textfeld()->zeilen().size(), bytes.count('\n') + 1);
+    QCOMPARE(u.editor->textfeld()->cursor().zeile, bytes.count('\n'));
+
+    stand.clear();
+    u.tippen("x");
+    QTest::keyClick(u.editor->textfeld(), Qt::Key_Backspace);
+    QVERIFY(u.editor->geaendert());
+    QVERIFY(u.editor->Datei_speichern());
+    QVERIFY(stand.contains(100));
+    QVERIFY(!balken->isVisible());
+    QVERIFY(u.ordner.lesen(pfad) == bytes);
 }
 
 void TestEditor::oeffnen()
