@@ -1,7 +1,9 @@
 #include "core/Textdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -43,6 +45,22 @@ QString Grund(const QFileDevice& f)
 }
 
 }  // namespace
+
+QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei)
+{
+    // The device reports only that it failed; what is on disk says why.
+    const QFileInfo info(pfad);
+    if (info.isDir()) return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+    const QString ordner = info.absolutePath();
+    if (!QFileInfo(ordner).isDir()) return QStringLiteral("Datei oder Pfad nicht gefunden.");
+    const QStorageInfo platte(ordner);
+    if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    if ((datei && datei->error() == QFileDevice::ResourceError) || (platte.isValid() && platte.bytesAvailable() == 0))
+        return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
+    if (datei && (datei->error() == QFileDevice::OpenError || datei->error() == QFileDevice::PermissionsError))
+        return QStringLiteral("Zugriff verweigert.");
+    return datei ? Grund(*datei) : QStringLiteral("Schreibfehler.");
+}
 
 QByteArray Cp1252_kodieren(const QString& text)
 {
@@ -336,16 +354,18 @@ bool Textdatei_schreiben(const QString& pfad, const QList<QString>& zeilen, QStr
     if (!Darstellbar_pruefen(zeilen, fehler)) return false;
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = Grund(f);
+        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
         return false;
     }
     if (!Bytes_schreiben(f, zeilen, fehler, fortschritt)) {
-        // The old file stays as it was; the temporary goes.
+        // Asked before the cancel, which sets an error of its own. The old file stays as it was;
+        // the temporary goes.
+        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler) *fehler = Grund(f);
+        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
         return false;
     }
     return true;

@@ -41,6 +41,10 @@ QList<QString> Editorzeilen_trennen(const QString& text);
 // Called while a large file is read or written: bytes done and bytes in all.
 using Fortschritt = std::function<void(qint64 erledigt, qint64 gesamt)>;
 
+// Why a write to pfad failed, in German: a folder in the file's place, a missing folder, a
+// write-protected or full disk, refused access; otherwise what the device (if given) reports.
+QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei = nullptr);
+
 // Reads a whole file; on failure returns false and a German reason in fehler.
 bool Textdatei_lesen(const QString& pfad, QString& text, QString* fehler = nullptr);
 bool Textdatei_zeilen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);

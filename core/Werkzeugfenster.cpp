@@ -105,7 +105,12 @@ QPoint Werkzeugfenster::Position_korrigieren(const QRect& f, const QRect& client
 
 QRect Werkzeugfenster::korrigiertePlatzierung(const QRect& r, const QRect& client) const
 {
-    return QRect(Position_korrigieren(r, client), r.size());
+    // A resizable window stored larger than the area would reach beyond it wherever it goes.
+    QSize groesse = r.size();
+    if (m_rahmen && client.isValid())
+        groesse = groesse.boundedTo(client.size()).expandedTo(m_rahmen->minimumSize());
+    const QRect begrenzt(r.topLeft(), groesse);
+    return QRect(Position_korrigieren(begrenzt, client), groesse);
 }
 
 void Werkzeugfenster::aktiviert()

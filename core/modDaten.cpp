@@ -11,6 +11,7 @@
 #include <QWindowStateChangeEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelagrix {
@@ -104,7 +105,23 @@ int Twips_lesen(const QString& abschnitt, const char* schluessel)
     if (!Zahl_lesen(Einstellung_lesen(abschnitt, QString::fromLatin1(schluessel), QStringLiteral("0")).trimmed().toStdString(), v)
         || !std::isfinite(v))
         return 0;
-    return static_cast<int>(std::lround(v));
+    // Far beyond any screen, yet small enough that the rectangle's arithmetic cannot overflow.
+    constexpr double GRENZE = 1e8;
+    return static_cast<int>(std::lround(std::clamp(v, -GRENZE, GRENZE)));
+}
+
+// The smallest size at which the window still shows its controls.
+QSize Mindestgroesse(const QWidget* w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
+
+// A stored size made usable: at least the window's smallest size; for a top-level window at most
+// its screen's work area. The position is corrected by the caller: a child window against the
+// main window's client area, the main window against the screen.
+QRect Brauchbar(const QWidget* w, QRect ziel)
+{
+    ziel.setSize(ziel.size().expandedTo(Mindestgroesse(w)));
+    const QRect flaeche = Arbeitsbereich(w);
+    if (!IstMdiKind(w) && !flaeche.isEmpty()) ziel.setSize(ziel.size().boundedTo(flaeche.size()));
+    return ziel;
 }
 
 int Pixel(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TWIPS_PRO_PIXEL))); }
@@ -123,19 +140,22 @@ bool Platzierung_lesen(const QString& abschnitt, Platzierung& p)
     const int h = Twips_lesen(abschnitt, "Height");
     const int l = Twips_lesen(abschnitt, "Left");
     const int t = Twips_lesen(abschnitt, "Top");
+    // A rectangle without area was never a window's: the window keeps its design placement.
+    if (Pixel(w) < 1 || Pixel(h) < 1) return false;
     p.normal = QRect(Pixel(l), Pixel(t), Pixel(w), Pixel(h));
     p.zustand = Twips_lesen(abschnitt, "WindowState");
     return true;
 }
 
-void Platzierung_schreiben(const QString& abschnitt, const Platzierung& p)
+bool Platzierung_schreiben(const QString& abschnitt, const Platzierung& p)
 {
     const QRect& r = p.normal;
-    Einstellung_speichern(abschnitt, QStringLiteral("Left"), QString::number(r.left() * TWIPS_PRO_PIXEL));
-    Einstellung_speichern(abschnitt, QStringLiteral("Top"), QString::number(r.top() * TWIPS_PRO_PIXEL));
-    Einstellung_speichern(abschnitt, QStringLiteral("Width"), QString::number(r.width() * TWIPS_PRO_PIXEL));
-    Einstellung_speichern(abschnitt, QStringLiteral("Height"), QString::number(r.height() * TWIPS_PRO_PIXEL));
-    Einstellung_speichern(abschnitt, QStringLiteral("WindowState"), QString::number(p.zustand));
+    // One write for the five values: a placement is stored whole or not at all.
+    return Einstellungen_speichern({{abschnitt, QStringLiteral("Left"), QString::number(r.left() * TWIPS_PRO_PIXEL)},
+                                    {abschnitt, QStringLiteral("Top"), QString::number(r.top() * TWIPS_PRO_PIXEL)},
+                                    {abschnitt, QStringLiteral("Width"), QString::number(r.width() * TWIPS_PRO_PIXEL)},
+                                    {abschnitt, QStringLiteral("Height"), QString::number(r.height() * TWIPS_PRO_PIXEL)},
+                                    {abschnitt, QStringLiteral("WindowState"), QString::number(p.zustand)}});
 }
 
 void Fenster_laden(QWidget* fenster, const QString& abschnitt, bool mitZustand)
@@ -147,6 +167,7 @@ void Fenster_laden(QWidget* fenster, const QString& abschnitt, bool mitZustand)
     if (Platzierung_lesen(abschnitt, p)) {
         QRect ziel = p.normal;
         if (!IstMdiKind(r)) ziel.translate(Arbeitsbereich(r).topLeft());
+        ziel = Brauchbar(r, ziel);
         // A maximised or minimised window keeps its state; the rectangle is where it returns to.
         if (Normalzustand(r)) r->setGeometry(ziel);
         // A hidden window gets its move and resize events only when shown: remember the
@@ -184,15 +205,15 @@ QRect Normales_Rechteck(QWidget* fenster)
     return normal;
 }
 
-void Fenster_speichern(QWidget* fenster, const QString& abschnitt)
+bool Fenster_speichern(QWidget* fenster, const QString& abschnitt)
 {
     QWidget* r = Rahmen(fenster);
-    if (!r) return;
+    if (!r) return false;
     Platzierung p;
     p.normal = Normales_Rechteck(r);
     const Qt::WindowStates z = r->windowState();
     p.zustand = (z & Qt::WindowMinimized) ? 1 : (z & Qt::WindowMaximized) ? 2 : 0;
-    Platzierung_schreiben(abschnitt, p);
+    return Platzierung_schreiben(abschnitt, p);
 }
 
 }  // namespace pelagrix

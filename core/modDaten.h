@@ -15,15 +15,19 @@ struct Platzierung {
     int zustand = 0;  // 0 normal, 1 minimised, 2 maximised
 };
 
-// Reads a placement; returns false (and leaves p alone) when "Width" is 0 or missing.
+// Reads a placement; returns false (and leaves p alone) when "Width" is 0 or missing, or when the
+// width or height is less than a pixel. A value that is no number counts as 0.
 bool Platzierung_lesen(const QString& abschnitt, Platzierung& p);
-void Platzierung_schreiben(const QString& abschnitt, const Platzierung& p);
+// False when the store could not be written (nothing of the placement is then stored).
+bool Platzierung_schreiben(const QString& abschnitt, const Platzierung& p);
 
 // Window forms: for an MDI child (a QMdiSubWindow or a widget inside one) the rectangle is
 // relative to the MDI area; for a top-level window to the screen. With mitZustand the window
-// state is set as well.
+// state is set as well. A restored window gets at least its smallest usable size, a top-level
+// window at most its screen's work area; the caller corrects the position.
 void Fenster_laden(QWidget* fenster, const QString& abschnitt, bool mitZustand);
-void Fenster_speichern(QWidget* fenster, const QString& abschnitt);
+// False when the placement could not be stored; closing a window goes on all the same.
+bool Fenster_speichern(QWidget* fenster, const QString& abschnitt);
 
 // The restored rectangle of a window, also while it is minimised or maximised.
 QRect Normales_Rechteck(QWidget* fenster);

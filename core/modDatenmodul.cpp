@@ -1,7 +1,17 @@
 #include "core/modDatenmodul.h"
 
+#include "core/Dialogdienst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace pelagrix {
 
@@ -35,6 +45,139 @@ QString Lesen(QSettings& s, const QString& abschnitt, const QString& schluessel,
     return v.toString();
 }
 
+// ---- a damaged store file
+
+const char* const ALLGEMEIN_SCHLUESSEL[] = {"Ablenkungstabelle verwenden", "Missweisung verwenden", "Mw Wert", "AH Wert",
+                                            "Ib Wert", "Zeitzone", "Binnen"};
+const char* const DATEIEN_SCHLUESSEL[] = {"Protokolldatei", "Standard verwenden", "Datei verwenden", "Protokollschriftgrad",
+                                          "Wegpunktdatei", "Wegpunkt", "Bezugsortdatei", "Bezugsort"};
+const char* const EINSTELLUNGEN_SCHLUESSEL[] = {"SymbolleisteMain", "Fenstereinstellungen"};
+
+template <std::size_t N>
+bool Enthalten(const char* const (&liste)[N], const QString& schluessel)
+{
+    for (const char* k : liste)
+        if (schluessel == QString::fromLatin1(k)) return true;
+    return false;
+}
+
+// Text the program could have written: no control characters and nothing that failed to decode.
+bool Sauber(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) return false;
+    }
+    return true;
+}
+
+// The sections and keys the program writes. Window sections carry keys of their own (placements,
+// saved switches), so there any clean key counts.
+bool Eigener_Schluessel(const QString& abschnitt, const QString& schluessel)
+{
+    if (abschnitt == QLatin1String("Ablenkungstabelle") || abschnitt == QLatin1String("Steuertabelle")) {
+        for (int i = 0; i < 36; ++i)
+            if (schluessel == Tabellenschluessel(i)) return true;
+        return false;
+    }
+    if (abschnitt == QLatin1String("Allgemein")) return Enthalten(ALLGEMEIN_SCHLUESSEL, schluessel);
+    if (abschnitt == QLatin1String("Dateien")) return Enthalten(DATEIEN_SCHLUESSEL, schluessel);
+    if (abschnitt == QLatin1String("Einstellungen")) return Enthalten(EINSTELLUNGEN_SCHLUESSEL, schluessel);
+    if (!abschnitt.startsWith(QLatin1String("frm")) || abschnitt.size() == 3) return false;
+    for (QChar c : abschnitt)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('_')) return false;
+    return !schluessel.isEmpty() && Sauber(schluessel);
+}
+
+// Qt writes the store as UTF-8 text, every line ended. Anything else was cut off while being
+// written or did not come from the program; so was a file Qt itself cannot parse.
+bool Beschaedigt(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty()) return false;
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) return true;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\n' && c != '\r' && c != '\t') || b == 0x7F) return true;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);  // the decoder works only when its result is taken
+    if (utf8.hasError()) return true;
+    return QSettings(pfad, QSettings::IniFormat).status() == QSettings::FormatError;
+}
+
+// What can be trusted of a damaged file: its whole lines, and of those only the program's own
+// sections and keys with clean values.
+QList<Einstellung> Lesbare_Werte(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = f.readAll();
+    bytes.truncate(qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    QTemporaryFile kopie;
+    if (!kopie.open() || kopie.write(bytes) != bytes.size() || !kopie.flush()) return {};
+    QList<Einstellung> werte;
+    const QSettings s(kopie.fileName(), QSettings::IniFormat);
+    for (const QString& name : s.allKeys()) {
+        const QStringList teile = name.split(QLatin1Char('/'));
+        if (teile.size() != 2 || !Eigener_Schluessel(teile[0], teile[1])) continue;
+        const QVariant v = s.value(name);
+        QString wert;
+        if (v.typeId() == QMetaType::QString) wert = v.toString();
+        else if (v.typeId() == QMetaType::QStringList) wert = v.toStringList().join(QLatin1Char(','));
+        else continue;
+        if (Sauber(wert)) werte.append({teile[0], teile[1], wert});
+    }
+    return werte;
+}
+
+// Keeps the damaged file as "….defekt" and puts a file of the readable values in its place.
+// False when that could not be written; the damaged file then stays as it is.
+bool Bereinigen(const QString& pfad)
+{
+    const QString defekt = pfad + QStringLiteral(".defekt");
+    const QString neu = pfad + QStringLiteral(".neu");
+    const QList<Einstellung> werte = Lesbare_Werte(pfad);
+    QFile::remove(neu);
+    {
+        QSettings s(neu, QSettings::IniFormat);
+        for (const Einstellung& w : werte) s.setValue(w.abschnitt + QLatin1Char('/') + w.schluessel, w.wert);
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            QFile::remove(neu);
+            return false;
+        }
+    }
+    QFile::remove(defekt);
+    if (!QFile::copy(pfad, defekt)) {
+        QFile::remove(neu);
+        return false;
+    }
+    if (!QFile::exists(neu)) return QFile::remove(pfad);  // nothing was readable: start afresh
+    // rename() replaces the old file in one step, so a crash leaves either file whole.
+    return std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) == 0;
+}
+
+bool Beschaedigte_Datei_ersetzen(const QString& pfad) { return Beschaedigt(pfad) && Bereinigen(pfad); }
+
+// Why a store write failed: QSettings tells only that it did.
+QString Schreibgrund(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.isDir()) return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+    const QString ordner = info.absolutePath();
+    if (!QFileInfo(ordner).isDir())
+        return QStringLiteral("Der Ordner „%1“ fehlt und kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+    const QStorageInfo platte(ordner);
+    if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    // The new file is written beside the old one before it replaces it.
+    if (platte.isValid() && platte.bytesAvailable() < info.size() + 4096)
+        return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
+    return QStringLiteral("Zugriff verweigert.");
+}
+
 }  // namespace
 
 Programmeinstellungen& Einstellungen()
@@ -57,15 +200,54 @@ QString Einstellung_lesen(const QString& abschnitt, const QString& schluessel, c
     return Lesen(*s, abschnitt, schluessel, vorgabe);
 }
 
-void Einstellung_speichern(const QString& abschnitt, const QString& schluessel, const QString& wert)
+bool Einstellung_speichern(const QString& abschnitt, const QString& schluessel, const QString& wert, QString* fehler)
 {
-    auto s = Speicher();
-    s->setValue(abschnitt + QLatin1Char('/') + schluessel, wert);
-    s->sync();
+    return Einstellungen_speichern({{abschnitt, schluessel, wert}}, fehler);
 }
+
+bool Einstellungen_speichern(const QList<Einstellung>& werte, QString* fehler)
+{
+    const QString pfad = Einstellungsdatei();
+    // Qt would copy the junk of a damaged file into the new one, and its parse error would hide a
+    // failed write.
+    Beschaedigte_Datei_ersetzen(pfad);
+    auto s = Speicher();
+    QList<QVariant> vorher;
+    for (const Einstellung& w : werte) {
+        const QString name = w.abschnitt + QLatin1Char('/') + w.schluessel;
+        vorher << s->value(name);
+        s->setValue(name, w.wert);
+    }
+    s->sync();
+    if (s->status() == QSettings::NoError) return true;
+    // Qt keeps the values that did not reach the disk, shows them to the next reader and writes
+    // them with some later change; so the old ones are put back.
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QString name = werte[i].abschnitt + QLatin1Char('/') + werte[i].schluessel;
+        if (vorher[i].isValid()) s->setValue(name, vorher[i]);
+        else s->remove(name);
+    }
+    if (fehler) *fehler = Schreibgrund(pfad);
+    return false;
+}
+
+QString Einstellungsdatei() { return Speicher()->fileName(); }
+
+QString Einstellungsdatei_defekt() { return Einstellungsdatei() + QStringLiteral(".defekt"); }
 
 void Einstellungen_laden()
 {
+    if (Beschaedigte_Datei_ersetzen(Einstellungsdatei())) {
+        Meldung m;
+        m.titel = QString::fromLatin1(APPLIKATION);
+        m.text = QStringLiteral("Die Einstellungsdatei war beschädigt. Was lesbar war, wurde übernommen; die übrigen "
+                                "Einstellungen haben wieder ihre Voreinstellung. Die beschädigte Datei liegt als „%1“ "
+                                "daneben.")
+                     .arg(QFileInfo(Einstellungsdatei_defekt()).fileName());
+        m.symbol = Symbol::Warnung;
+        m.knoepfe = Ok;
+        Dialogdienst::instanz().meldung(nullptr, m);
+    }
     auto s = Speicher();
     auto& e = Einstellungen();
     const QString ablenkung = QStringLiteral("Ablenkungstabelle");

@@ -1,6 +1,7 @@
 #pragma once
 // The per-user settings store and the in-memory record of the program-wide settings.
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -34,7 +35,9 @@ struct Programmeinstellungen {
 Programmeinstellungen& Einstellungen();
 
 // Reads every field with its default, then: an empty "Mw Wert" with "Missweisung verwenden" 1
-// becomes "0", an empty "Zeitzone" becomes "0".
+// becomes "0", an empty "Zeitzone" becomes "0". A store file the program did not write whole
+// (binary junk, a line cut off) is first replaced by what could be read of it, the damaged file
+// kept as Einstellungsdatei_defekt(); the user is told once.
 void Einstellungen_laden();
 
 // The key of table entry i: 10·i degrees as "000°".
@@ -45,7 +48,24 @@ QString Steuer_Vorgabe(int i);
 
 // Store access by section and key (application "Pelagrix"); a missing key yields the default.
 QString Einstellung_lesen(const QString& abschnitt, const QString& schluessel, const QString& vorgabe = {});
-void Einstellung_speichern(const QString& abschnitt, const QString& schluessel, const QString& wert);
+// True when the value is on disk; otherwise fehler names the reason (German) and the file keeps
+// what it held before.
+bool Einstellung_speichern(const QString& abschnitt, const QString& schluessel, const QString& wert,
+                           QString* fehler = nullptr);
+
+struct Einstellung {
+    QString abschnitt;
+    QString schluessel;
+    QString wert;
+};
+// Writes all values with one file write: either all are on disk or none (true/false as above).
+bool Einstellungen_speichern(const QList<Einstellung>& werte, QString* fehler = nullptr);
+
+// Where the store keeps its values.
+QString Einstellungsdatei();
+// The copy of a damaged store file, kept beside it when the program starts afresh from what was
+// readable.
+QString Einstellungsdatei_defekt();
 
 // Truth values are written "True"/"False"; reading accepts True/False, Wahr/Falsch, 1/0 and -1
 // (any case); anything else gives the default.

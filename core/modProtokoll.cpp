@@ -1,17 +1,21 @@
 #include "core/modProtokoll.h"
 
+#include "core/Abbruch.h"
+#include "core/Dialogdienst.h"
 #include "core/Formatierung.h"
-
 #include "core/Textdatei.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
 #include "core/modFehlerbehandlung.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <stdexcept>
+#include <utility>
 
 namespace pelagrix {
 
@@ -32,29 +36,89 @@ int Fehlercode(const QString& pfad)
     return ZUGRIFFSFEHLER;
 }
 
+// Why the disk refused a write of that many bytes.
+QString Schreibgrund(const QFile& f, qint64 bytes)
+{
+    const QStorageInfo platte(QFileInfo(f.fileName()).absolutePath());
+    if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    if (f.error() == QFileDevice::ResourceError || (platte.isValid() && platte.bytesAvailable() < bytes))
+        return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
+    if (f.error() == QFileDevice::OpenError || f.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("Zugriff verweigert.");
+    return QStringLiteral("Schreibfehler.");
+}
+
 }  // namespace
 
-Protokolldatei::~Protokolldatei() { schliessen(); }
+Protokolldatei::~Protokolldatei()
+{
+    // Reached also while an error trap unwinds: the lines collected so far still go to disk, and
+    // a failure to write them has been reported.
+    try {
+        schliessen();
+    } catch (...) {
+    }
+}
 
 bool Protokolldatei::offen() const { return m_datei && m_datei->isOpen(); }
 
+void Protokolldatei::offenPruefen()
+{
+    if (offen()) return;
+    if (!m_grund.isEmpty()) {
+        melden(std::exchange(m_grund, QString()));
+        throw Abbruch{};
+    }
+    throw std::runtime_error("Protokolldatei ist nicht offen");
+}
+
 void Protokolldatei::zeile(const QString& text)
 {
-    if (!offen()) throw std::runtime_error("Protokolldatei ist nicht offen");
-    const QByteArray bytes = Cp1252_kodieren(text) + "\r\n";
-    // Flushed line by line, so that a full disk is noticed at the line that did not fit and the
-    // lines written before it stay in the file.
-    if (m_datei->write(bytes) != bytes.size() || !m_datei->flush())
-        throw std::runtime_error("Protokolldatei: Schreibfehler");
+    offenPruefen();
+    m_satz += Cp1252_kodieren(text) + "\r\n";
 }
 
 void Protokolldatei::zeilen(const QStringList& texte)
 {
-    for (const auto& t : texte) zeile(t);
+    offenPruefen();
+    for (const auto& t : texte) m_satz += Cp1252_kodieren(t) + "\r\n";
+    schreiben();
+}
+
+void Protokolldatei::schreiben()
+{
+    if (m_satz.isEmpty()) return;
+    const QByteArray satz = std::exchange(m_satz, QByteArray());
+    if (m_datei->write(satz) == satz.size()) return;
+    const QString grund = Schreibgrund(*m_datei, satz.size());
+    verwerfen();
+    melden(grund);
+    throw Abbruch{};
+}
+
+void Protokolldatei::verwerfen()
+{
+    m_satz.clear();
+    // A part of a record would run into the next one; the file goes back to how it was.
+    if (m_datei) m_datei->resize(m_anfang);
+    schliessen();
+}
+
+void Protokolldatei::melden(const QString& grund)
+{
+    Meldung m;
+    m.titel = QStringLiteral("Pelagrix");
+    m.text = QStringLiteral("Der Protokolleintrag konnte nicht in die Datei „%1“ geschrieben werden. Grund: %2")
+                 .arg(QDir::toNativeSeparators(g_protokollpfad), grund);
+    m.symbol = Symbol::Warnung;
+    m.knoepfe = Ok;
+    Dialogdienst::instanz().meldung(QApplication::activeWindow(), m);
 }
 
 void Protokolldatei::schliessen()
 {
+    if (m_datei && m_datei->isOpen()) schreiben();
+    m_satz.clear();
     if (m_datei) m_datei->close();
     m_datei.reset();
 }
@@ -76,24 +140,32 @@ QString Protokoll_Pfadname()
 int Protokoll_oeffnen(Protokolldatei& datei)
 {
     datei.schliessen();
+    datei.m_grund.clear();
     const QString pfad = Protokoll_Pfadname();
     g_protokollpfad = pfad;
 
     int code = 0;
     auto f = std::make_unique<QFile>(pfad);
     const QFileInfo info(pfad);
+    const bool neu = !info.exists();
     if (pfad.contains(QChar(0)) || info.fileName().isEmpty() || info.isDir()) {
         code = Fehlercode(pfad);
-    } else if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    } else if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         code = Fehlercode(pfad);
-    } else {
-        datei.m_datei = std::move(f);
-        try {
-            if (datei.m_datei->size() == 0) datei.zeile(QString::fromLatin1(KOPFZEILE));
-        } catch (const std::exception&) {
-            datei.schliessen();
+        if (code == ZUGRIFFSFEHLER) datei.m_grund = Schreibgrund(*f, 0);
+    } else if (f->size() == 0) {
+        const QByteArray kopf = QByteArray(KOPFZEILE) + "\r\n";
+        if (f->write(kopf) != kopf.size()) {
+            datei.m_grund = Schreibgrund(*f, kopf.size());
+            f->resize(0);
+            f->close();
+            if (neu) QFile::remove(pfad);
             code = ZUGRIFFSFEHLER;
         }
+    }
+    if (code == 0) {
+        datei.m_anfang = f->size();
+        datei.m_datei = std::move(f);
     }
     if (code != 0) Fehlermeldung(13);
     return code;

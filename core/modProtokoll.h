@@ -19,6 +19,13 @@ inline constexpr int ZUGRIFFSFEHLER = 75;
 inline constexpr int UNGUELTIGER_DATEINAME = 52;
 
 // An open protocol file. Closes itself when destroyed, so an error trap that unwinds closes it.
+//
+// The lines of a record are collected and go to disk with one write, at zeilen() or when the file
+// closes: a record is in the file whole or not at all, also when the program is killed while
+// writing. A write that fails (a full disk) leaves the file as it was before the record, tells
+// the user why and throws Abbruch. Writing to a file that is not open throws
+// std::runtime_error, unless the open failed for a reason of the disk (write-protected, full):
+// then that reason is shown and Abbruch thrown.
 class Protokolldatei {
 public:
     Protokolldatei() = default;
@@ -27,14 +34,25 @@ public:
     Protokolldatei& operator=(const Protokolldatei&) = delete;
 
     bool offen() const;
-    // Appends one line (code page 1252, CR LF). Throws std::runtime_error when the write fails.
+    // Adds one line (code page 1252, CR LF) to the record.
     void zeile(const QString& text);
+    // Adds the lines and writes the record.
     void zeilen(const QStringList& texte);
+    // Writes what is left of the record and closes the file.
     void schliessen();
 
 private:
     friend int Protokoll_oeffnen(Protokolldatei& datei);
+    void offenPruefen();
+    void schreiben();
+    // The record is given up: the file goes back to its size before it.
+    void verwerfen();
+    void melden(const QString& grund);
+
     std::unique_ptr<QFile> m_datei;
+    QByteArray m_satz;       // lines not yet written
+    qint64 m_anfang = 0;     // the file's size before the record
+    QString m_grund;         // why the last open failed, when the disk was the reason
 };
 
 // The path the protocol would take now: daily file when "Standard verwenden" is true.

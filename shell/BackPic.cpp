@@ -50,8 +50,10 @@ void BackPic::Aktualisieren()
 
 bool BackPic::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    // The tiled style does not depend on the size; the others are drawn for it.
-    if (m_bereich && objekt == m_bereich->viewport() && ereignis->type() == QEvent::Resize && m_stil != Gekachelt) {
+    // The tiled style does not depend on the size; the others are drawn for it. The event type
+    // comes first: while the area is being destroyed its viewport still sends events, and the
+    // area may then no longer be taken as one.
+    if (ereignis->type() == QEvent::Resize && m_stil != Gekachelt && m_bereich && objekt == m_bereich->viewport()) {
         const QWidget* fenster = m_bereich->window();
         if (!(fenster && fenster->isMinimized())) Aktualisieren();
     }

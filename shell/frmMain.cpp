@@ -37,6 +37,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace pelagrix {
 
 namespace {
@@ -290,8 +292,14 @@ void frmMain::einstellungenAnwenden()
     } else {
         // The rectangle first, in normal state, so that the correction sees it; then the state.
         Fenster_laden(this, HAUPTFENSTER, false);
-        // A frame saved partly above the screen would hide its title bar.
-        if (y() < 0) move(qMax(0, x()), 0);
+        // A frame saved partly above the screen would hide its title bar; one saved beside or
+        // below it (another screen, a smaller resolution) would be out of reach.
+        if (const QScreen* s = screen()) {
+            const QRect flaeche = s->availableGeometry();
+            const int links = std::clamp(x(), flaeche.left(), qMax(flaeche.left(), flaeche.right() + 1 - width()));
+            const int oben = std::clamp(y(), flaeche.top(), qMax(flaeche.top(), flaeche.bottom() + 1 - height()));
+            if (links != x() || oben != y()) move(links, oben);
+        }
         switch (Einstellung_lesen(HAUPTFENSTER, QStringLiteral("WindowState"), QStringLiteral("0")).toInt()) {
         case 1: setWindowState(Qt::WindowMinimized); break;
         case 2: setWindowState(Qt::WindowMaximized); break;

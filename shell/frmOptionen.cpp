@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -361,10 +362,12 @@ Optionseintraege frmOptionen::eintraege() const
     return e;
 }
 
-void frmOptionen::Optionen_speichern()
+bool frmOptionen::Optionen_speichern(QString* fehler)
 {
+    QList<Einstellung> werte;
     for (const Einstellungswert& w : Optionen_Schreibfolge(eintraege()))
-        Einstellung_speichern(Text(w.abschnitt), Text(w.schluessel), Text(w.wert));
+        werte.append({Text(w.abschnitt), Text(w.schluessel), Text(w.wert)});
+    return Einstellungen_speichern(werte, fehler);
 }
 
 bool frmOptionen::cmdUebernehmen_Click()
@@ -376,9 +379,19 @@ bool frmOptionen::cmdUebernehmen_Click()
             Fehlermeldung(p.meldung, {}, this);
             return;
         }
-        // Every value is written and flushed on its own; that takes a moment.
         Sanduhr s;
-        Optionen_speichern();
+        QString grund;
+        if (!Optionen_speichern(&grund)) {
+            // The store keeps its old values, so the record is not read again either.
+            Meldung m;
+            m.titel = QStringLiteral("Pelagrix");
+            m.text = QStringLiteral("Die Einstellungen konnten nicht in die Datei „%1“ gespeichert werden. Grund: %2")
+                         .arg(QDir::toNativeSeparators(Einstellungsdatei()), grund);
+            m.symbol = Symbol::Warnung;
+            m.knoepfe = Ok;
+            Dialogdienst::instanz().meldung(this, m);
+            return;
+        }
         Einstellungen_laden();
         gespeichert = true;
     }, this);

@@ -30,13 +30,15 @@ public:
 
     // Copies the settings record into the controls and selects the default list entries.
     void Optionen_anzeigen();
-    // Writes every setting in its order (no check).
-    void Optionen_speichern();
+    // Writes every setting (no check) with one write of the store. False when the store could
+    // not be written (nothing of it saved); fehler then says why.
+    bool Optionen_speichern(QString* fehler = nullptr);
     // The entries as the controls hold them.
     Optionseintraege eintraege() const;
 
     // The buttons as their clicks run them. cmdUebernehmen_Click() returns false when an entry
-    // was refused (message shown, nothing saved).
+    // was refused or the store could not be written (message shown, nothing saved); "Ok" then
+    // leaves the dialog open.
     void cmdOk_Click();
     bool cmdUebernehmen_Click();
 
