@@ -70,8 +70,9 @@ protected:
     virtual bool groesseVeraenderbar() const { return false; }
     // Placement as the window would take it without a restored one (default: left to the area).
     virtual void standardPlatzierung(QMdiSubWindow*) {}
-    // The correction of a restored placement against the client area (default: a window that
-    // strays outside moves to the top left corner).
+    // The correction of a restored placement against the client area (default: the size is held
+    // between the window's minimum and the area's size, and a window that strays outside moves
+    // to the top left corner).
     virtual QRect korrigiertePlatzierung(const QRect& wiederhergestellt, const QRect& client) const;
     // Where the focus goes on activation by keyboard or window list. A click into the window keeps
     // the focus where the click put it.
