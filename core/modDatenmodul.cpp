@@ -105,7 +105,12 @@ bool Beschaedigt(const QString& pfad)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);  // the decoder works only when its result is taken
     if (utf8.hasError()) return true;
-    return QSettings(pfad, QSettings::IniFormat).status() == QSettings::FormatError;
+    // Qt keeps parsed store files by name and does not parse an unchanged file again, nor report
+    // its errors again: once the program has opened the store, the file itself would pass. A copy
+    // under a new name is parsed afresh.
+    QTemporaryFile kopie;
+    if (!kopie.open() || kopie.write(bytes) != bytes.size() || !kopie.flush()) return false;
+    return QSettings(kopie.fileName(), QSettings::IniFormat).status() == QSettings::FormatError;
 }
 
 // What can be trusted of a damaged file: its whole lines, and of those only the program's own

@@ -124,6 +124,8 @@ void TstEinstellungsdatei::beschaedigteDatei_data()
         << "Schnitt" << QByteArray("punkt=0") << ALLE.mid(0, 6);
     QTest::newRow("Steuerzeichen im Wert") << "NUL" << QByteArray() << Ohne("Wegpunkt");
     QTest::newRow("Latin-1 statt UTF-8") << "Latin-1" << QByteArray() << Ohne("Protokolldatei");
+    // Only Qt's parser sees this one, and the store is open already when the check runs.
+    QTest::newRow("Abschnittskopf ohne Klammer") << "Kopf" << QByteArray() << ALLE;
 }
 
 void TstEinstellungsdatei::beschaedigteDatei()
@@ -144,6 +146,7 @@ void TstEinstellungsdatei::beschaedigteDatei()
     else if (art == "Schnitt") kaputt = Abgeschnitten(gut, schnitt);
     else if (art == "NUL") kaputt.replace("Wegpunkt=1", QByteArray("Wegpunkt=1\0\0x", 14));
     else if (art == "Latin-1") kaputt.replace("PR_T\xc3\xb6rn", "PR_T\xf6rn");
+    else if (art == "Kopf") kaputt = gut + "[Notizen\nText=1\n";
     QVERIFY(art == "gut" || kaputt != gut);
     Schreiben(datei, kaputt);
 
