@@ -14,8 +14,6 @@ namespace pelagrix {
 
 namespace {
 
-constexpr double EINE_SEKUNDE = 1.0 / 3600.0;  // in hours
-
 long long Abrunden_teilen(long long a, long long b)
 {
     const long long q = a / b;

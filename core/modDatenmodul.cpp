@@ -107,10 +107,13 @@ bool Beschaedigt(const QString& pfad)
     if (utf8.hasError()) return true;
     // Qt keeps parsed store files by name and does not parse an unchanged file again, nor report
     // its errors again: once the program has opened the store, the file itself would pass. A copy
-    // under a new name is parsed afresh.
+    // under a new name is parsed afresh. Qt parses a section's lines only when they are first
+    // asked for, so all keys are asked for before the status tells anything.
     QTemporaryFile kopie;
     if (!kopie.open() || kopie.write(bytes) != bytes.size() || !kopie.flush()) return false;
-    return QSettings(kopie.fileName(), QSettings::IniFormat).status() == QSettings::FormatError;
+    QSettings probe(kopie.fileName(), QSettings::IniFormat);
+    probe.allKeys();
+    return probe.status() == QSettings::FormatError;
 }
 
 // What can be trusted of a damaged file: its whole lines, and of those only the program's own

@@ -172,6 +172,15 @@ std::string ZweiStellen(int v)
     return s.size() < 2 ? "0" + s : s;
 }
 
+// A year before 1000 keeps its four places, so that a date written back fits the date boxes.
+std::string VierStellen(int v)
+{
+    const long long betrag = v < 0 ? -static_cast<long long>(v) : v;
+    std::string s = std::to_string(betrag);
+    if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
+    return v < 0 ? "-" + s : s;
+}
+
 }  // namespace
 
 std::string Format(const DatumZeit& dz, const std::string& maske)
@@ -212,7 +221,7 @@ std::string Format(const DatumZeit& dz, const std::string& maske)
             }
         switch (c) {
         case 'd': out += n >= 2 ? ZweiStellen(dz.tag) : std::to_string(dz.tag); break;
-        case 'y': out += n >= 4 ? std::to_string(dz.jahr) : ZweiStellen(dz.jahr % 100); break;
+        case 'y': out += n >= 4 ? VierStellen(dz.jahr) : ZweiStellen(dz.jahr % 100); break;
         case 'h': out += n >= 2 ? ZweiStellen(dz.stunde) : std::to_string(dz.stunde); break;
         case 'n': out += n >= 2 ? ZweiStellen(dz.minute) : std::to_string(dz.minute); break;
         case 's': out += n >= 2 ? ZweiStellen(dz.sekunde) : std::to_string(dz.sekunde); break;

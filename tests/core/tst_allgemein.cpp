@@ -387,6 +387,23 @@ private slots:
         QCOMPARE(Q(Format(dz, S(maske))), erwartet);
     }
 
+    void jahrMitVierStellen_data()
+    {
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Jahr 224") << 224 << "29.06.0224";
+        QTest::newRow("Jahr 9") << 9 << "29.06.0009";
+        QTest::newRow("Jahr 9999") << 9999 << "29.06.9999";
+    }
+    void jahrMitVierStellen()
+    {
+        QFETCH(int, jahr);
+        QFETCH(QString, erwartet);
+        DatumZeit dz;
+        dz.jahr = jahr, dz.monat = 6, dz.tag = 29;
+        QCOMPARE(Q(Format(dz, "dd.mm.yyyy")), erwartet);
+    }
+
     void monatskuerzel()
     {
         const char* erwartet[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};

@@ -126,6 +126,7 @@ void TstEinstellungsdatei::beschaedigteDatei_data()
     QTest::newRow("Latin-1 statt UTF-8") << "Latin-1" << QByteArray() << Ohne("Protokolldatei");
     // Only Qt's parser sees this one, and the store is open already when the check runs.
     QTest::newRow("Abschnittskopf ohne Klammer") << "Kopf" << QByteArray() << ALLE;
+    QTest::newRow("Zeile ohne Gleichheitszeichen") << "Zeile" << QByteArray() << ALLE;
 }
 
 void TstEinstellungsdatei::beschaedigteDatei()
@@ -147,6 +148,7 @@ void TstEinstellungsdatei::beschaedigteDatei()
     else if (art == "NUL") kaputt.replace("Wegpunkt=1", QByteArray("Wegpunkt=1\0\0x", 14));
     else if (art == "Latin-1") kaputt.replace("PR_T\xc3\xb6rn", "PR_T\xf6rn");
     else if (art == "Kopf") kaputt = gut + "[Notizen\nText=1\n";
+    else if (art == "Zeile") kaputt = gut + "Zeitzone\n";
     QVERIFY(art == "gut" || kaputt != gut);
     Schreiben(datei, kaputt);
 
