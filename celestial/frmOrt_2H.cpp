@@ -142,9 +142,7 @@ void frmOrt_2H::knoepfeAnlegen()
     auto* spalte = new QVBoxLayout;
     spalte->setSpacing(6);
     auto knopf = [&](const QString& text, const QString& tipp) {
-        auto* b = new QPushButton(text, this);
-        b->setMinimumWidth(96);
-        if (!tipp.isEmpty()) b->setToolTip(tipp);
+        auto* b = Befehlsknopf(text, this, tipp);
         spalte->addWidget(b);
         return b;
     };

@@ -116,13 +116,10 @@ frmVersegelung::frmVersegelung(const QString& breite, const QString& breiteVz, c
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->setSpacing(6);
-    m_uebernehmen = new QPushButton(QStringLiteral("Übernehmen"), this);
+    m_uebernehmen = Befehlsknopf(QStringLiteral("Übernehmen"), this);
     m_uebernehmen->setDefault(true);
-    m_abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    for (auto* b : {m_uebernehmen, m_abbrechen}) {
-        b->setMinimumWidth(96);
-        knoepfe->addWidget(b);
-    }
+    m_abbrechen = Befehlsknopf(QStringLiteral("Abbrechen"), this);
+    for (auto* b : {m_uebernehmen, m_abbrechen}) knoepfe->addWidget(b);
     knoepfe->addStretch(1);
     auto* hilfe = Hilfeknopf(this);
     knoepfe->addWidget(hilfe, 0, Qt::AlignRight);

@@ -83,15 +83,11 @@ Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& absc
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->setSpacing(6);
-    m_berechnen = new QPushButton(QStringLiteral("&Berechnen"), this);
+    m_berechnen = Befehlsknopf(QStringLiteral("&Berechnen"), this);
     m_berechnen->setDefault(true);
-    m_protokoll = new QPushButton(QStringLiteral("&Protokoll"), this);
-    m_protokoll->setToolTip(QStringLiteral("Protokolleintrag erzeugen"));
-    m_schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-    for (auto* b : {m_berechnen, m_protokoll, m_schliessen}) {
-        b->setMinimumWidth(96);
-        knoepfe->addWidget(b);
-    }
+    m_protokoll = Befehlsknopf(QStringLiteral("&Protokoll"), this, QStringLiteral("Protokolleintrag erzeugen"));
+    m_schliessen = Befehlsknopf(QStringLiteral("&Schließen"), this);
+    for (auto* b : {m_berechnen, m_protokoll, m_schliessen}) knoepfe->addWidget(b);
     knoepfe->addStretch(1);
     auto* hilfe = Hilfeknopf(this);
     knoepfe->addWidget(hilfe, 0, Qt::AlignRight);
@@ -323,9 +319,7 @@ void Rechnerfenster::trennlinie()
 
 QPushButton* Rechnerfenster::knopf(const QString& text, const QString& tipp)
 {
-    auto* b = new QPushButton(text, this);
-    b->setMinimumWidth(96);
-    if (!tipp.isEmpty()) b->setToolTip(tipp);
+    auto* b = Befehlsknopf(text, this, tipp);
     if (auto* s = layout())
         for (int i = 0; i < s->count(); ++i)
             if (auto* spalte = qobject_cast<QVBoxLayout*>(s->itemAt(i)->layout());

@@ -1,5 +1,7 @@
 #include "core/Symbole.h"
 
+#include <QPushButton>
+
 #include <QToolButton>
 
 #include <QApplication>
@@ -755,6 +757,14 @@ QToolButton* Hilfeknopf(QWidget* eltern)
     hilfe->setAutoRaise(true);
     hilfe->setFocusPolicy(Qt::NoFocus);
     return hilfe;
+}
+
+QPushButton* Befehlsknopf(const QString& text, QWidget* eltern, const QString& tipp)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setMinimumWidth(96);
+    if (!tipp.isEmpty()) knopf->setToolTip(tipp);
+    return knopf;
 }
 
 }  // namespace pelagrix

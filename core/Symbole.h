@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -25,6 +26,9 @@ QIcon Piktogramm(Symbolart art);
 // The help button every window carries: the help pictogram, tool tip "Hilfe anzeigen", never
 // taking the focus away from the fields. The caller connects it to its topic.
 QToolButton* Hilfeknopf(QWidget* eltern);
+// A command button of a window's button column: at least 96 pixels wide, so that the column
+// lines up whatever the texts, with its tool tip where one is given.
+QPushButton* Befehlsknopf(const QString& text, QWidget* eltern, const QString& tipp = {});
 // One rendering of `kante` × `kante` pixels on a transparent ground.
 QImage Piktogrammbild(Symbolart art, int kante);
 

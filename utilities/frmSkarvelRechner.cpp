@@ -178,9 +178,8 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
     // Close and help.
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
-    m_schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    m_schliessen = Befehlsknopf(QStringLiteral("Schließen"), this);
     m_schliessen->setAutoDefault(false);
-    m_schliessen->setMinimumWidth(96);
     unten->addWidget(m_schliessen);
     auto* hilfe = Hilfeknopf(this);
     unten->addWidget(hilfe);
