@@ -1,6 +1,7 @@
 #include "core/Eingabefelder.h"
 
 #include "core/Dialogdienst.h"
+#include "core/Tastaturregeln.h"
 #include "core/modTastenfilter.h"
 
 #include <QAction>
@@ -18,23 +19,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace pelagrix {
 
 bool Taste_HochRunter(QWidget* feld, int taste)
 {
     if (taste != Qt::Key_Up && taste != Qt::Key_Down) return false;
-    const bool vor = taste == Qt::Key_Down;
-    QWidget* w = feld;
-    // Walk the focus chain as Tab / Shift+Tab would, skipping what cannot take the focus.
-    for (int schritte = 0; schritte < 500; ++schritte) {
-        w = vor ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == feld) return true;
-        if (w->window() == feld->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(feld->window())
-            && w->isEnabled()) {
-            w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    // Only among the boxes: on an option, a check box or a list the next arrow would change a choice.
+    if (QWidget* ziel = Naechstes_Ziel(Tastaturfenster(feld), feld, taste == Qt::Key_Down, true))
+        ziel->setFocus(taste == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -46,6 +40,42 @@ void AllesMarkieren(QLineEdit* box)
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus()) box->selectAll();
     });
+}
+
+// The hemisphere toggle of a position box: the one the window bound to it, else the nearest one
+// to its right in the same row.
+Hemisphaere* Hemisphaere_zu(QWidget* feld)
+{
+    if (auto* h = qobject_cast<Hemisphaere*>(feld->property("pelagrixHemisphaere").value<QObject*>())) return h;
+    auto* box = qobject_cast<Maskenfeld*>(feld);
+    QWidget* fenster = Tastaturfenster(feld);
+    if (!fenster || !box || !box->maske().contains(QChar(0xB0))) return nullptr;
+    const QRect f(feld->mapTo(fenster, QPoint(0, 0)), feld->size());
+    Hemisphaere* beste = nullptr;
+    int abstand = 0;
+    for (auto* h : fenster->findChildren<Hemisphaere*>()) {
+        if (!h->isVisibleTo(fenster)) continue;
+        const QRect r(h->mapTo(fenster, QPoint(0, 0)), h->size());
+        if (r.left() < f.right() || std::abs(r.center().y() - f.center().y()) > f.height()) continue;
+        if (!beste || r.left() - f.right() < abstand) {
+            beste = h;
+            abstand = r.left() - f.right();
+        }
+    }
+    return beste;
+}
+
+// A letter typed for a hemisphere toggle: one of its two sets it (O is Ost); others do nothing.
+void Hemisphaere_tippen(Hemisphaere* h, QChar taste)
+{
+    QString b = QString(taste.toUpper());
+    if (b == QLatin1String("O")) b = QStringLiteral("E");
+    const QString jetzt = h->buchstabe();
+    const bool nordSued = jetzt == QLatin1String("N") || jetzt == QLatin1String("S");
+    const bool ostWest = jetzt == QLatin1String("E") || jetzt == QLatin1String("W");
+    const bool passt = (nordSued && (b == QLatin1String("N") || b == QLatin1String("S")))
+        || (ostWest && (b == QLatin1String("E") || b == QLatin1String("W")));
+    if (passt && b != jetzt) h->umschalten();
 }
 
 }  // namespace
@@ -72,6 +102,10 @@ void Zahlenfeld::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QString t = e->text();
+    if (Befehlstaste(e) && !t.isEmpty() && t.at(0).isPrint()) {
+        e->ignore();  // a command for the window or the menu, never text
+        return;
+    }
     if (t.size() != 1 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape
         || t.at(0).unicode() < 32) {
@@ -192,6 +226,16 @@ void Maskenfeld::focusInEvent(QFocusEvent* e)
 void Maskenfeld::keyPressEvent(QKeyEvent* e)
 {
     if (Taste_HochRunter(this, e->key())) return;
+    const QString t = e->text();
+    if (Befehlstaste(e) && !t.isEmpty() && t.at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
+    // The hemisphere letter is typed in the position box as on paper: N, S, E, W or O (Ost).
+    if (t.size() == 1 && t.at(0).isLetter()) {
+        if (Hemisphaere* h = Hemisphaere_zu(this)) Hemisphaere_tippen(h, t.at(0));
+        return;
+    }
     QLineEdit::keyPressEvent(e);
 }
 
@@ -261,6 +305,9 @@ Hemisphaere::Hemisphaere(const QString& erster, const QString& zweiter, const QS
         pfeile->addWidget(b);
     }
     zeile->addLayout(pfeile);
+    // A Tab stop after its box: letters and the space bar set it from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    installEventFilter(this);
 }
 
 QString Hemisphaere::buchstabe() const { return m_label->text(); }
@@ -281,6 +328,26 @@ bool Hemisphaere::eventFilter(QObject* o, QEvent* e)
     if (o == m_label && e->type() == QEvent::MouseButtonPress) {
         umschalten();
         return true;
+    }
+    if (o == this && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // The letter is marked while it has the focus, as a selected box text would be.
+        m_label->setAutoFillBackground(e->type() == QEvent::FocusIn);
+        m_label->setBackgroundRole(QPalette::Highlight);
+        m_label->setForegroundRole(e->type() == QEvent::FocusIn ? QPalette::HighlightedText : QPalette::WindowText);
+    }
+    if (o == this && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (Befehlstaste(k)) return false;
+        if (k->key() == Qt::Key_Space) {
+            umschalten();
+            return true;
+        }
+        if (Taste_HochRunter(this, k->key())) return true;
+        if (t.size() == 1 && t.at(0).isLetter()) {
+            Hemisphaere_tippen(this, t.at(0));
+            return true;
+        }
     }
     return QWidget::eventFilter(o, e);
 }

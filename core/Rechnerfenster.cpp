@@ -158,6 +158,8 @@ Hemisphaere* Rechnerfenster::hemisphaere(const QString& erster, const QString& z
     const int zeile = m_eingaben->rowCount() - 1;
     m_eingaben->addWidget(h, zeile, 2);
     if (!m_zeilen.isEmpty()) m_zeilen.last().teile.append(h);
+    // Letters typed in the box set it.
+    if (!m_felder.isEmpty()) m_felder.last()->setProperty("pelagrixHemisphaere", QVariant::fromValue(static_cast<QObject*>(h)));
     connect(h, &Hemisphaere::umgeschaltet, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return h;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Dialogdienst.h"
 #include "core/Hauptfensterdienste.h"
+#include "core/Tastaturregeln.h"
 #include "core/modDaten.h"
 #include "core/modFehlerbehandlung.h"
 
@@ -20,6 +21,7 @@ Werkzeugfenster::Werkzeugfenster(Hauptfensterdienste& dienste, const QString& ab
 {
     setObjectName(abschnitt);
     setAttribute(Qt::WA_DeleteOnClose, false);  // the subwindow owns and deletes us
+    Tastaturregeln_einrichten();
 }
 
 Werkzeugfenster::Werkzeugfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern)

@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -75,6 +76,13 @@ frmMain::frmMain(QWidget* eltern) : QMainWindow(eltern)
     Hilfedienst::setzen(m_hilfe.get());
 
     menuesBauen();
+    // F10 reaches the menu whatever letters the active window claims for itself.
+    auto* menuetaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuetaste->setContext(Qt::WindowShortcut);
+    connect(menuetaste, &QShortcut::activated, this, [this] {
+        const auto menues = menuBar()->actions();
+        if (!menues.isEmpty()) menuBar()->setActiveAction(menues.first());
+    });
     statusleisteBauen();
     Statustext_setzen(QStringLiteral("Willkommen bei den Pelagrix"));
     Einstellungen_laden();

@@ -93,8 +93,9 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
         m_modus[i] = new QPushButton(QString::fromUtf8(modusnamen[i]), this);
         m_modus[i]->setCheckable(true);
         m_modus[i]->setAutoDefault(false);
-        // The focus stays in the entry box, so the keyboard always reaches the machine.
-        m_modus[i]->setFocusPolicy(Qt::NoFocus);
+        // A Tab stop of its own, chosen with the space bar; typing goes back to the entry box.
+        m_modus[i]->setFocusPolicy(Qt::StrongFocus);
+        m_modus[i]->installEventFilter(this);
         gruppe->addButton(m_modus[i]);
         modi->addWidget(m_modus[i]);
         connect(m_modus[i], &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -298,8 +299,17 @@ void frmSkarvelRechner::anzeigen()
 
 bool frmSkarvelRechner::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (ereignis->type() == QEvent::KeyPress && (objekt == m_modus[0] || objekt == m_modus[1])
+        && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+        m_schliessen->click();
+        return true;
+    }
     if (ereignis->type() == QEvent::KeyPress && (objekt == m_winkel || objekt == m_zeit)) {
         const auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->key() == Qt::Key_Escape) {
+            m_schliessen->click();
+            return true;
+        }
         const bool befehl = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         std::optional<SkarvelTaste> t;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) t = SkarvelTaste::Gleich;
