@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -372,6 +373,36 @@ private slots:
         }
         if (geprueft == 0 && fehler.isEmpty()) QSKIP("Fenster ohne sichtbare Halbkugel");
         QVERIFY2(fehler.isEmpty(), qPrintable(name + ":\n" + fehler.join('\n')));
+    }
+
+    // The main menu stays reachable from a tool window: F10, and the letters the window does not use.
+    void menueBleibtErreichbar_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikator");
+        QTest::addColumn<QString>("menue");
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "&Datei";
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << "E&xtras";
+        QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << "&Terrestrisch";
+    }
+    void menueBleibtErreichbar()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, modifikator);
+        QFETCH(QString, menue);
+        Umgebung u;
+        Werkzeugfenster* w = u.oeffnen("frmFidK");
+        QVERIFY(w);
+        ErstesFeld(w);
+        QWidget* feld = QApplication::focusWidget();
+        const QString vorher = static_cast<QLineEdit*>(feld)->text();
+        QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+        QApplication::processEvents();
+        QAction* offen = u.haupt->menuBar()->activeAction();
+        QVERIFY2(offen, qPrintable(menue + " nicht geöffnet"));
+        QCOMPARE(offen->text(), menue);
+        if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QCOMPARE(static_cast<QLineEdit*>(feld)->text(), vorher);
     }
 
     // With several position lines each has its "&V": Alt+V opens the running fix of the line that

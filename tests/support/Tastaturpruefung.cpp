@@ -64,6 +64,8 @@ QList<QWidget*> Tabrunde(QWidget* fenster, bool vorwaerts, QStringList& fehler)
     for (int i = 0; i < 200; ++i) {
         QTest::keyClick(QApplication::focusWidget(), vorwaerts ? Qt::Key_Tab : Qt::Key_Backtab,
                         vorwaerts ? Qt::NoModifier : Qt::ShiftModifier);
+        // A list that opens as it gets the focus does so from the event loop.
+        QTest::qWait(5);
         QWidget* jetzt = Fokus();
         if (jetzt == start) return runde;
         if (!jetzt || !fenster->isAncestorOf(jetzt)) {
