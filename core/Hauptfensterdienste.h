@@ -17,7 +17,7 @@ public:
     // Shows the editor, loads the file with Datei_laden and gives the editor the focus.
     virtual void Editor_laden(const QString& pfad) = 0;
     // Right before a record is appended to the protocol at pfad: an editor holding that file with
-    // unsaved changes saves them first, so that neither the typed text nor the record is lost.
+    // unsaved changes asks now whether to save them, while a save cannot yet cost the record.
     virtual void Protokoll_vorbereiten(const QString& pfad) { (void)pfad; }
     // Check mark of "Einstellungen &speichern": restore placements when windows open.
     virtual bool Fenstereinstellungen() const = 0;

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace pelagrix {
 
@@ -59,6 +60,13 @@ QString Dateiname_ohne_Ordner(const QString& pfad)
 {
     const int trenner = std::max(pfad.lastIndexOf('/'), pfad.lastIndexOf('\\'));
     return pfad.mid(trenner + 1);
+}
+
+bool Gleiche_Datei(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo x(a), y(b);
+    return x == y || x.absoluteFilePath() == y.absoluteFilePath();
 }
 
 }  // namespace
@@ -124,6 +132,7 @@ void Editor::textGeaendert()
 {
     schriftSetzen();
     m_geaendert = true;
+    m_protokollBehalten.clear();
 }
 
 void Editor::schriftSetzen()
@@ -228,8 +237,25 @@ void Editor::textSetzen(QList<QString>&& zeilen)
     m_geaendert = false;
 }
 
+void Editor::Protokoll_vorbereiten(const QString& pfad)
+{
+    m_protokollBehalten.clear();
+    if (!m_geaendert || !Gleiche_Datei(m_dateiname, pfad)) return;
+    if (!speichernGewuenscht()) {
+        // Given up: the load after the record replaces it without asking again.
+        m_geaendert = false;
+        return;
+    }
+    if (Datei_speichern()) return;
+    // Written now over the file, this older text would erase the record about to be appended.
+    m_dateiname.clear();
+    beschriftungSetzen(UNBENANNT);
+    m_protokollBehalten = pfad;
+}
+
 void Editor::Datei_laden(const QString& pfad)
 {
+    if (Gleiche_Datei(std::exchange(m_protokollBehalten, QString()), pfad)) return;
     if (!speichernFragen()) return;
     if (pfad.isEmpty()) return;
     QList<QString> zeilen;

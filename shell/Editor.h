@@ -28,6 +28,12 @@ public:
     bool Datei_speichern();
     // Prints the file Dateiname from disk, 75 lines a page; an unnamed text prints nothing.
     void Datei_drucken();
+    // Right before a record is appended to the file at pfad. When the editor shows that file with
+    // unsaved changes, the usual question comes now, while saving still cannot cost the record:
+    // Ja saves the typed text, Nein gives it up; the load of pfad that follows the record then
+    // asks nothing more. A failed save (reported) keeps the typed text as an unnamed text, so
+    // that no later save writes it over the record, and that load leaves it on screen.
+    void Protokoll_vorbereiten(const QString& pfad);
 
     QString Dateiname() const { return m_dateiname; }
     bool geaendert() const { return m_geaendert; }
@@ -74,6 +80,9 @@ private:
     QProgressBar* m_fortschritt;
     QString m_dateiname;
     bool m_geaendert = false;
+    // The protocol whose next load keeps the typed text on screen (its save failed before the
+    // record); any change of the text ends it.
+    QString m_protokollBehalten;
     // A large file is being read or written; the window may not close meanwhile.
     bool m_beschaeftigt = false;
 };

@@ -56,6 +56,10 @@ QString Tabulatoren_ausschreiben(const QString& zeile)
     return t;
 }
 
+// A key held with one of these is a command for the menus and their underlined letters, never
+// text. AltGr reports none of them, so "@", "€" and "{" still type on a German keyboard.
+constexpr Qt::KeyboardModifiers BEFEHLSTASTEN = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+
 bool Druckbar(const QString& text)
 {
     if (text.isEmpty()) return false;
@@ -426,13 +430,13 @@ bool Textfeld::bearbeiten(QKeyEvent* e)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (e->modifiers() & BEFEHLSTASTEN) return false;
         m_puffer.schrittBeenden();
         ersetzeAuswahl(QStringLiteral("\n"));
         return true;
     default: break;
     }
-    const bool steuerung = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
-    if (steuerung || !Druckbar(e->text())) return false;
+    if ((e->modifiers() & BEFEHLSTASTEN) || !Druckbar(e->text())) return false;
     if (auswahl()) m_puffer.schrittBeenden();
     ersetzeAuswahl(e->text());
     return true;
@@ -458,7 +462,8 @@ bool Textfeld::event(QEvent* e)
         const bool bearbeitung = k == QKeySequence::Copy || k == QKeySequence::Cut || k == QKeySequence::Paste ||
                                  k == QKeySequence::Undo || k == QKeySequence::Redo ||
                                  k == QKeySequence::SelectAll;
-        const bool text = !(k->modifiers() & Qt::ControlModifier) && Druckbar(k->text());
+        // Alt+letter is left to the shortcut map, where the menu bar's underlined letters wait.
+        const bool text = !(k->modifiers() & BEFEHLSTASTEN) && Druckbar(k->text());
         if (bearbeitung || text) {
             e->accept();
             return true;

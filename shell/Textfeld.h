@@ -3,6 +3,8 @@
 // columns), drawn a screenful at a time so that a protocol of many megabytes opens at once.
 // Pasting takes plain text only and ignores a clipboard or selection buffer that is empty or
 // holds no text.
+// A key held with Alt, Ctrl or Meta types nothing: it goes on to the menus and their underlined
+// letters (the box's own Ctrl keys, such as copy and undo, excepted).
 
 #include "shell/Textpuffer.h"
 

@@ -24,7 +24,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -330,11 +329,7 @@ void frmMain::Editor_laden(const QString& pfad)
 
 void frmMain::Protokoll_vorbereiten(const QString& pfad)
 {
-    // The editor would otherwise offer to save its older text over the record just appended.
-    if (!m_editor || !m_editor->geaendert() || m_editor->Dateiname().isEmpty()) return;
-    const QFileInfo gezeigt(m_editor->Dateiname()), protokoll(pfad);
-    if (gezeigt.absoluteFilePath() != protokoll.absoluteFilePath() && gezeigt != protokoll) return;
-    m_editor->Datei_speichern();
+    if (m_editor) m_editor->Protokoll_vorbereiten(pfad);
 }
 
 bool frmMain::Fenstereinstellungen() const { return m_fenstereinstellungen->isChecked(); }

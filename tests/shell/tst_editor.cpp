@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -116,6 +118,9 @@ private slots:
     void einfuegen();
     void protokollNachNotiz_data();
     void protokollNachNotiz();
+    void protokollNotizNichtSpeicherbar();
+    void protokollBeiAndererDatei_data();
+    void protokollBeiAndererDatei();
     void oeffnen();
     void grosseDateiMitFortschritt();
     void platzierung_data();
@@ -488,49 +493,176 @@ void TestEditor::einfuegen()
     QCOMPARE(u.text(), QStringLiteral("Kurs ") + eingefuegt);
 }
 
-void TestEditor::protokollNachNotiz_data()
-{
-    // The answer the program would get, should it ask whether to save.
-    QTest::addColumn<int>("antwort");
-    QTest::newRow("Ja") << int(Ja);
-    QTest::newRow("Nein") << int(Nein);
-}
-
-void TestEditor::protokollNachNotiz()
-{
-    QFETCH(int, antwort);
+// The real main window with the protocol file (header only) in the editor and "Feuer in der Kimm"
+// computed, ready for "&Protokoll".
+namespace {
+struct Protokollumgebung {
     Testordner ordner;
     Dialogrekorder dialoge;
     frmMain haupt;
-    haupt.show();
-    const QString pfad = Protokoll_Pfadname();
+    QString pfad;
+    Editor* editor = nullptr;
+    frmFidK* fidk = nullptr;
+
+    Protokollumgebung()
     {
-        QFile f(pfad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Pelagrix - Protokoll\r\n");
+        haupt.show();
+        if (!QTest::qWaitForWindowActive(&haupt)) return;
+        pfad = Protokoll_Pfadname();
+        ordner.datei(QFileInfo(pfad).fileName(), {KOPF});
+        haupt.Editor_laden(pfad);
+        editor = haupt.editor();
+        fidk = qobject_cast<frmFidK*>(haupt.Werkzeug_oeffnen(QStringLiteral("frmFidK")));
+        if (!editor || !fidk) return;
+        fidk->feuerhoehe()->setText(QStringLiteral("20"));
+        fidk->cmdBerechnen_Click();
     }
-    haupt.Editor_laden(pfad);
-    Editor* editor = haupt.editor();
-    QVERIFY(editor);
-    editor->textfeld()->moveCursor(QTextCursor::End);
-    editor->textfeld()->insertPlainText(QStringLiteral("Notiz: Fähre Kiel"));
+    bool bereit() const { return editor && fidk && fidk->ergebnisse().at(0)->text() == QStringLiteral("12,21 sm"); }
+    void tippen(const QString& text) const
+    {
+        editor->textfeld()->moveCursor(QTextCursor::End);
+        editor->textfeld()->insertPlainText(text);
+    }
+    QString aufPlatte() const { return Cp1252_dekodieren(ordner.lesen(pfad)); }
+    // The records after the header (and a saved note), each with its time stamp blanked.
+    QStringList saetze(const QString& vorspann) const
+    {
+        QString rest = aufPlatte();
+        if (!rest.startsWith(vorspann)) return {QStringLiteral("<Anfang fehlt>") + rest};
+        rest.remove(0, vorspann.size());
+        rest.replace(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("ZEIT"));
+        QStringList s = rest.split(QStringLiteral("\r\n\r\n") + SATZTITEL);
+        if (s.takeFirst().size() != 0) return {QStringLiteral("<vor dem ersten Satz>") + rest};
+        return s;
+    }
+    static inline const QString KOPF = QStringLiteral("Pelagrix - Protokoll");
+    static inline const QString SATZTITEL = QStringLiteral("Feuer in der Kimm - Berechnung vom ZEIT\r\nEingaben:");
+};
+}  // namespace
 
-    auto* fidk = qobject_cast<frmFidK*>(haupt.Werkzeug_oeffnen(QStringLiteral("frmFidK")));
-    QVERIFY(fidk);
-    fidk->feuerhoehe()->setText(QStringLiteral("20"));
-    fidk->cmdBerechnen_Click();
-    QCOMPARE(fidk->ergebnisse().at(0)->text(), QStringLiteral("12,21 sm"));
-    dialoge.antworten << antwort;
-    fidk->cmdProtokoll_Click();
+void TestEditor::protokollNachNotiz_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Ja speichert die Notiz vor dem Satz") << int(Ja);
+    QTest::newRow("Nein verwirft die Notiz") << int(Nein);
+}
 
-    const QString aufPlatte = Cp1252_dekodieren(ordner.lesen(pfad));
-    const int notiz = aufPlatte.indexOf(QStringLiteral("Notiz: Fähre Kiel"));
-    const int satz = aufPlatte.indexOf(QStringLiteral("Feuer in der Kimm - Berechnung vom"));
-    QVERIFY2(notiz > 0, qPrintable(aufPlatte));
-    QVERIFY2(satz > notiz, qPrintable(aufPlatte));
-    QCOMPARE(dialoge.meldungen.size(), 0);
-    QCOMPARE(editor->textfeld()->toPlainText(), QString(aufPlatte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(!editor->geaendert());
+// Typed into the protocol, then "&Protokoll": the question comes once, before the record is
+// appended (so saving cannot write over it); either way the record arrives whole and the editor
+// shows the file with it.
+void TestEditor::protokollNachNotiz()
+{
+    QFETCH(int, antwort);
+    Protokollumgebung u;
+    QVERIFY(u.bereit());
+    u.tippen(QStringLiteral("Notiz: Fähre Kiel"));
+    QString beiDerFrage;
+    u.dialoge.waehrendMeldung = [&](const Meldung&) { beiDerFrage = u.aufPlatte(); };
+    u.dialoge.antworten << antwort;
+    u.fidk->cmdProtokoll_Click();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen[0].text, FRAGE_SPEICHERN);
+    QCOMPARE(u.dialoge.meldungen[0].knoepfe, Ja | Nein);
+    QCOMPARE(beiDerFrage, u.KOPF + QStringLiteral("\r\n"));
+    QCOMPARE(u.editor->textfeld()->toPlainText(), u.aufPlatte().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(!u.editor->geaendert());
+    QCOMPARE(u.editor->Dateiname(), u.pfad);
+    QCOMPARE(u.editor->textfeld()->cursorPosition(), u.editor->textfeld()->toPlainText().size());
+    QVERIFY(u.editor->textfeld()->hasFocus());
+
+    // A second record asks nothing and shows what an undisturbed record looks like.
+    u.fidk->cmdProtokoll_Click();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    const QString vorspann =
+        u.KOPF + (antwort == Ja ? QStringLiteral("\r\nNotiz: Fähre Kiel") : QStringLiteral("\r\n"));
+    const QStringList saetze = u.saetze(vorspann);
+    QVERIFY2(saetze.size() == 2 && saetze[0] == saetze[1], qPrintable(u.aufPlatte()));
+    QVERIFY2(saetze[0].contains(QStringLiteral("12,21 sm\r\n")) && saetze[0].endsWith(QStringLiteral("\r\n")),
+             qPrintable(saetze[0]));
+    QCOMPARE(u.aufPlatte().count(QStringLiteral("Notiz")), antwort == Ja ? 1 : 0);
+    QCOMPARE(u.editor->textfeld()->toPlainText(), u.aufPlatte().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// Ja, but the note cannot be saved (a character code page 1252 lacks): the refusal is reported,
+// the record is appended all the same, and the note stays on screen as an unnamed text, which no
+// later save can write over the protocol.
+void TestEditor::protokollNotizNichtSpeicherbar()
+{
+    Protokollumgebung u;
+    QVERIFY(u.bereit());
+    const QString notiz = QStringLiteral("Kurs → Kiel");
+    u.tippen(notiz);
+    u.dialoge.antworten << Ja;
+    u.fidk->cmdProtokoll_Click();
+    QCOMPARE(u.dialoge.meldungen.size(), 2);
+    QCOMPARE(u.dialoge.meldungen[0].text, FRAGE_SPEICHERN);
+    QVERIFY2(u.dialoge.meldungen[1].text.startsWith(QStringLiteral("Die Textdatei konnte nicht gespeichert werden.")),
+             qPrintable(u.dialoge.meldungen[1].text));
+    const QStringList saetze = u.saetze(u.KOPF + QStringLiteral("\r\n"));
+    QVERIFY2(saetze.size() == 1 && saetze[0].contains(QStringLiteral("12,21 sm\r\n")), qPrintable(u.aufPlatte()));
+    QCOMPARE(u.editor->textfeld()->toPlainText(), u.KOPF + QStringLiteral("\n") + notiz);
+    QVERIFY(u.editor->geaendert());
+    QVERIFY(u.editor->Dateiname().isEmpty());
+    QCOMPARE(u.editor->windowTitle(), QStringLiteral("Unbenannt"));
+
+    // Saving asks for a name (here none is given); the protocol keeps its record.
+    u.editor->MenuDatei_Click(2);
+    QCOMPARE(u.dialoge.dateidialoge.size(), 1);
+    QCOMPARE(u.saetze(u.KOPF + QStringLiteral("\r\n")).size(), 1);
+
+    // The next record asks about the unnamed text as any load does; Nein shows the protocol.
+    u.dialoge.antworten << Nein;
+    u.fidk->cmdProtokoll_Click();
+    QCOMPARE(u.dialoge.meldungen.size(), 3);
+    QCOMPARE(u.dialoge.meldungen[2].text, FRAGE_SPEICHERN);
+    QCOMPARE(u.saetze(u.KOPF + QStringLiteral("\r\n")).size(), 2);
+    QCOMPARE(u.editor->Dateiname(), u.pfad);
+    QVERIFY(!u.editor->geaendert());
+    QVERIFY(!u.editor->textfeld()->toPlainText().contains(notiz));
+}
+
+void TestEditor::protokollBeiAndererDatei_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("notiz");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::addColumn<bool>("geladen");
+    QTest::newRow("Ja speichert die andere Datei") << int(Ja) << "Tonne 3" << true << true;
+    QTest::newRow("Nein verwirft") << int(Nein) << "Tonne 3" << false << true;
+    QTest::newRow("Ja, Speichern verweigert") << int(Ja) << "Tonne → 3" << false << false;
+}
+
+// The editor holds another file with typed text: the record is appended first, then the load asks
+// (once); a failed save stops the load, but the record is already in the protocol.
+void TestEditor::protokollBeiAndererDatei()
+{
+    QFETCH(int, antwort);
+    QFETCH(QString, notiz);
+    QFETCH(bool, gespeichert);
+    QFETCH(bool, geladen);
+    Protokollumgebung u;
+    QVERIFY(u.bereit());
+    u.ordner.datei(QStringLiteral("Notizen.txt"), {QStringLiteral("Elbe")});
+    const QString notizen = u.ordner.daten() + QStringLiteral("Notizen.txt");
+    u.editor->Datei_laden(notizen);
+    u.tippen(notiz);
+    QString beiDerFrage;
+    u.dialoge.waehrendMeldung = [&](const Meldung& m) {
+        if (m.text == FRAGE_SPEICHERN) beiDerFrage = u.aufPlatte();
+    };
+    u.dialoge.antworten << antwort;
+    u.fidk->cmdProtokoll_Click();
+
+    QCOMPARE(u.dialoge.meldungen.size(), gespeichert || geladen ? 1 : 2);
+    QCOMPARE(u.dialoge.meldungen[0].text, FRAGE_SPEICHERN);
+    QCOMPARE(beiDerFrage, u.aufPlatte());
+    const QStringList saetze = u.saetze(u.KOPF + QStringLiteral("\r\n"));
+    QVERIFY2(saetze.size() == 1 && saetze[0].contains(QStringLiteral("12,21 sm\r\n")), qPrintable(u.aufPlatte()));
+    QCOMPARE(u.ordner.lesen(notizen), gespeichert ? "Elbe\r\n" + Cp1252_kodieren(notiz) : QByteArray("Elbe\r\n"));
+    QCOMPARE(u.editor->Dateiname(), geladen ? u.pfad : notizen);
+    QCOMPARE(u.editor->geaendert(), !geladen);
+    QCOMPARE(u.editor->textfeld()->toPlainText(),
+             geladen ? u.aufPlatte().replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QStringLiteral("Elbe\n") + notiz);
 }
 
 // A file of several megabytes fills the bar under the text while it loads and saves; the window

@@ -19,6 +19,7 @@
 #include "support/Testumgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -119,6 +120,8 @@ private slots:
     void druckenAktivesKind();
     void protokolldatei();
     void protokolldateiOhneDatenordner();
+    void altBuchstabeImEditor_data();
+    void altBuchstabeImEditor();
     void datendateienImEditor();
     void schliessenSpeichertAlles();
     void beendenSpeichertNichts();
@@ -588,6 +591,42 @@ void TestMain::protokolldateiOhneDatenordner()
     QCOMPARE(u.dialoge.meldungen.size(), 1);
     QCOMPARE(u.dialoge.meldungen[0].hilfeThema, 13);
     QVERIFY(!u.haupt->editor());
+}
+
+void TestMain::altBuchstabeImEditor_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("menue");
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << "Astro&navigation";
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "E&xtras";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "&Terrestrisch";
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << "&Datei";
+}
+
+// With the protocol in the editor and the focus in its text, Alt+letter opens the menu of that
+// underlined letter and types nothing.
+void TestMain::altBuchstabeImEditor()
+{
+    QFETCH(int, taste);
+    QFETCH(QString, menue);
+    Umgebung u;
+    u.ausloesen("mnuProtokolldatei");
+    Textfeld* feld = u.haupt->editor()->textfeld();
+    QVERIFY(feld->hasFocus());
+    const QString vorher = feld->toPlainText();
+
+    QTest::keyClick(feld, Qt::Key(taste), Qt::AltModifier);
+    auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(offen, "kein Menü offen");
+    QCOMPARE(offen->title(), menue);
+    offen->close();
+    QCOMPARE(feld->toPlainText(), vorher);
+    QVERIFY(!u.haupt->editor()->geaendert());
+
+    // The same letter without Alt is text again.
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key(taste));
+    QCOMPARE(feld->toPlainText(), vorher + QChar(taste).toLower());
 }
 
 void TestMain::datendateienImEditor()

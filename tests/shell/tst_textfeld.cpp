@@ -88,6 +88,8 @@ private slots:
     void tasten_data();
     void tasten();
     void umlauteUndZeichen();
+    void befehlstasten_data();
+    void befehlstasten();
     void pufferErsetzen_data();
     void pufferErsetzen();
     void zufallsbearbeitungRueckgaengig();
@@ -146,6 +148,56 @@ void TestTextfeld::umlauteUndZeichen()
     QTest::keyClick(&feld, Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(&feld, Qt::Key_Escape);
     QCOMPARE(feld.toPlainText(), QStringLiteral("Fähre 23°26,0' €"));
+}
+
+// A key with Alt, Ctrl or Meta belongs to the menus: the box types nothing and leaves the key
+// (and its shortcut check) unaccepted, so it travels on to the menu bar's underlined letters.
+// AltGr reports none of them (X11), and keypad digits carry the keypad flag only: both type.
+void TestTextfeld::befehlstasten_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mod");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tippt");
+    const int alt = Qt::AltModifier, strg = Qt::ControlModifier, meta = Qt::MetaModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << alt << "n" << false;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << "x" << false;
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << alt << "t" << false;
+    QTest::newRow("Alt+Umschalt+T") << int(Qt::Key_T) << (alt | shift) << "T" << false;
+    QTest::newRow("Alt+Ä") << int(Qt::Key_Adiaeresis) << alt << "ä" << false;
+    QTest::newRow("Alt+?") << int(Qt::Key_Question) << (alt | shift) << "?" << false;
+    QTest::newRow("Strg+T") << int(Qt::Key_T) << strg << "t" << false;
+    QTest::newRow("Strg+Alt+Q") << int(Qt::Key_Q) << (strg | alt) << "@" << false;
+    QTest::newRow("Meta+N") << int(Qt::Key_N) << meta << "n" << false;
+    QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << alt << "\r" << false;
+    QTest::newRow("Strg+Enter") << int(Qt::Key_Return) << strg << "\r" << false;
+    QTest::newRow("AltGr+Q") << int(Qt::Key_At) << 0 << "@" << true;
+    QTest::newRow("AltGr+E") << int(Qt::Key_unknown) << 0 << "€" << true;
+    QTest::newRow("Umschalt+N") << int(Qt::Key_N) << shift << "N" << true;
+    QTest::newRow("Ziffernblock 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << true;
+}
+
+void TestTextfeld::befehlstasten()
+{
+    QFETCH(int, taste);
+    QFETCH(int, mod);
+    QFETCH(QString, text);
+    QFETCH(bool, tippt);
+    Textfeld feld;
+    feld.show();
+    Setzen(feld, QStringLiteral("Kurs |270"));
+    const auto mods = Qt::KeyboardModifiers(mod);
+
+    QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mods, text);
+    pruefung.ignore();
+    QApplication::sendEvent(&feld, &pruefung);
+    QKeyEvent druck(QEvent::KeyPress, taste, mods, text);
+    QApplication::sendEvent(&feld, &druck);
+
+    const QString erwartet = tippt ? QStringLiteral("Kurs ") + text + QStringLiteral("|270") : QStringLiteral("Kurs |270");
+    QVERIFY2(Mit_Caret(feld) == erwartet, qPrintable(Mit_Caret(feld)));
+    QCOMPARE(pruefung.isAccepted(), tippt);
+    QCOMPARE(druck.isAccepted(), tippt);
 }
 
 void TestTextfeld::pufferErsetzen_data()
