@@ -569,6 +569,7 @@ void Rechnerfenster::wegpunkteLesen(QComboBox* liste)
         liste->setCurrentIndex(-1);
     }
     Liste_Breite_anpassen(liste, this);
+    Listeneintrag_waehlen(liste, Einstellungen().Wegpunkt);
 }
 
 }  // namespace pelagrix
