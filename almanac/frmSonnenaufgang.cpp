@@ -209,7 +209,6 @@ QWidget* frmSonnenaufgang::planetenseite()
 void frmSonnenaufgang::laden()
 {
     wegpunkteLesen(m_wegpunkt);
-    Listeneintrag_waehlen(m_wegpunkt, Einstellungen().Wegpunkt);
 }
 
 int frmSonnenaufgang::sichtbarerKoerper() const

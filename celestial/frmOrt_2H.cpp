@@ -515,15 +515,24 @@ void frmOrt_2H::cmdBerechnen_Click(int k)
     Fehlerfalle(QStringLiteral(" cmdBerechnen%1_Click").arg(k), [this, i] {
         Standardknopf_setzen(i);
         Linie& l = m_linie[std::size_t(i)];
-        const StandlinienErgebnis r = Standlinie_berechnen(eingaben(i), m_arbeitswerte);
+        const StandlinienErgebnis r = Standlinie_berechnen(eingaben(i), m_arbeitswerte, m_fehlschritt);
         m_arbeitswerte = r.werte;
         m_werte[std::size_t(i)] = Standlinie{r.werte.phi, r.werte.lambda, r.deltaH_Minuten(), r.werte.Az, r.berechnet};
 
         // The boxes show the values that were used: completed masks, the index correction rewritten.
         eingabenSetzen(i, r.eingaben);
 
+        // A failed step is reported with what the steps before it found already on screen.
+        bool gezeigt = false;
+        auto zeigen = [&] {
+            gezeigt = true;
+            if (r.zuruecksetzen) geaendert(i, true);
+            if (r.berechnet || r.zuruecksetzen)
+                for (std::size_t z = 0; z < 7; ++z) l.ergebnis[z]->setText(Text(r.ergebnisse[z]));
+        };
         QWidget* fokus = l.datum;
         for (const Standlinienmeldung& m : r.meldungen) {
+            if (m.nummer == 100 && !gezeigt) zeigen();
             Fehlermeldung(m.nummer, Text(m.text), this);
             switch (m.fokus) {
             case Standlinienfeld::Datum: fokus = l.datum; break;
@@ -536,18 +545,27 @@ void frmOrt_2H::cmdBerechnen_Click(int k)
             case Standlinienfeld::Keines: break;
             }
         }
-        if (r.zuruecksetzen) geaendert(i, true);
-        if (r.berechnet)
-            for (std::size_t z = 0; z < 7; ++z) l.ergebnis[z]->setText(Text(r.ergebnisse[z]));
+        if (!gezeigt) zeigen();
         fokus->setFocus(Qt::OtherFocusReason);
     }, this);
 }
 
 // ---------------------------------------------------------------- the fix and the plot
 
+namespace {
+
+// A line whose reduction failed part-way still shows its hour angle; without an intercept it
+// gives no position line.
+bool Linie_fertig(const frmOrt_2H::Linie& l)
+{
+    return l.ergebnis[1]->text() != KEIN_ERGEBNIS && l.ergebnis[5]->text() != KEIN_ERGEBNIS;
+}
+
+}  // namespace
+
 void frmOrt_2H::cmdPosition2_Click()
 {
-    if (m_linie[0].ergebnis[1]->text() == KEIN_ERGEBNIS || m_linie[1].ergebnis[1]->text() == KEIN_ERGEBNIS) {
+    if (!Linie_fertig(m_linie[0]) || !Linie_fertig(m_linie[1])) {
         Fehlermeldung(14, {}, this);
         return;
     }
@@ -557,7 +575,7 @@ void frmOrt_2H::cmdPosition2_Click()
 void frmOrt_2H::cmdPosition3_Click()
 {
     for (const Linie& l : m_linie)
-        if (l.ergebnis[1]->text() == KEIN_ERGEBNIS) {
+        if (!Linie_fertig(l)) {
             Fehlermeldung(14, {}, this);
             return;
         }
@@ -569,7 +587,7 @@ void frmOrt_2H::Position_berechnen(int linien)
     if (m_n != linien) Standlinien_zeigen(linien);
     Fehlerfalle(QStringLiteral(" cmdPosition"), [this, linien] {
         std::array<Standlinie, 3> l = m_werte;
-        for (std::size_t k = 0; k < 3; ++k) l[k].hatErgebnis = m_linie[k].ergebnis[1]->text() != KEIN_ERGEBNIS;
+        for (std::size_t k = 0; k < 3; ++k) l[k].hatErgebnis = Linie_fertig(m_linie[k]);
         const OrtErgebnis r = pelagrix::Position_berechnen(linien, l);
         // Without a fix, the labels must not go on showing an earlier one beneath a new caption.
         m_label19->setText(Text(r.beschriftung));

@@ -83,6 +83,8 @@ public:
     void cmdVersegelung_Click(int index);  // "&V" of line index + 1
     void lblDaten_Click(int i);            // copy arrows 0, 1, 2, 10, 11, 12
     void Standlinien_zeigen(int n);
+    // For tests: the reduction step of that name (" Step_drei") fails in every "Rechne" to come.
+    void schrittfehlerEinschleusen(const QString& schritt) { m_fehlschritt = schritt.toStdString(); }
 
     // The position-line file: entry 1 opens, 3 saves under a name.
     void MenuDatei_Click(int eintrag) override;
@@ -123,6 +125,7 @@ private:
     std::array<Linie, 3> m_linie;
     std::array<Standlinie, 3> m_werte{};
     Standlinienwerte m_arbeitswerte;  // the working values the last reduction left
+    std::string m_fehlschritt;
     OrtErgebnis m_fix;
     int m_n = 1;
     int m_standard = 0;

@@ -106,6 +106,8 @@ void frmSextanten::koerperWaehlen(Sextantkoerper k)
 void frmSextanten::berechnen()
 {
     const double Ah = zahlLesen(m_augeshoehe);
+    // The box starts with the "AH Wert" of the options, which may hold a height below the water.
+    if (Ah < 0) eingabefehler(m_augeshoehe);
     double Ib = zahlLesen(m_index);
     m_index->setText(Text(Indexberichtigung_Boxtext(Ib)));
     Ib = zahlLesen(m_index);

@@ -15,7 +15,7 @@ struct Standlinie {
     double phi = 0, lambda = 0;  // DR position, degrees
     double dh = 0;               // intercept, minutes (= sm), positive towards the body
     double Az = 0;               // azimuth, degrees, rounded to 0.1
-    bool hatErgebnis = false;    // the line's GHA label shows a value
+    bool hatErgebnis = false;    // the line shows its hour angle and its intercept
 };
 
 struct Planpunkt {

@@ -207,7 +207,8 @@ Hoehendifferenz Step_fuenf(double hb, double hr)
     return d;
 }
 
-StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, const Standlinienwerte& vorher)
+StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, const Standlinienwerte& vorher,
+                                         const std::string& fehlschritt)
 {
     StandlinienErgebnis r;
     r.eingaben = eingaben;
@@ -251,8 +252,9 @@ StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, co
         return eingabefehler(" 'Sextantenablesung'", Standlinienfeld::Sextant);
     GradMin_zu_Grad(hs);
 
+    // A height of eye below the water is a typing slip; it would only fail later in the dip.
     double ah = 0, ib = 0;
-    if (!Zahl_lesen(e.augeshoehe, ah)) return eingabefehler(" 'Augeshöhe'", Standlinienfeld::Augeshoehe);
+    if (!Zahl_lesen(e.augeshoehe, ah) || ah < 0) return eingabefehler(" 'Augeshöhe'", Standlinienfeld::Augeshoehe);
     if (!Zahl_lesen(e.index, ib)) return eingabefehler(" 'Indexberichtigung'", Standlinienfeld::Index);
     e.index = Indexberichtigung_Boxtext(ib);
 
@@ -263,23 +265,29 @@ StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, co
     ein.UT1 = sekunden / 3600.0;
     if (Bereichsmeldung_faellig(ein.Jahr)) r.meldungen.push_back({7, "", Standlinienfeld::Keines});
 
-    // A failed step ends the reduction with its own name and leaves the line without results, so
-    // that no fix is made from a half-finished line.
+    // A failed step ends the reduction with its own name. What the steps before it computed stays
+    // shown; the line still counts as without results, so that no fix is made from it.
     const char* schritt = " Step_eins";
+    auto schrittBeginnen = [&](const char* name) {
+        schritt = name;
+        if (!fehlschritt.empty() && fehlschritt == name)
+            throw std::domain_error("Standlinie: eingeschleuster Fehler");
+    };
     try {
+        schrittBeginnen(" Step_eins");
         const Ephemeride eph = Step_eins(e.gestirn);
         r.ergebnisse[0] = eph.deklination;
         r.ergebnisse[1] = eph.stundenwinkel;
 
-        schritt = " Step_zwei";
+        schrittBeginnen(" Step_zwei");
         const Ortsstundenwinkel t = Step_zwei(lambda, eph.GHA);
         r.ergebnisse[2] = t.text;
 
-        schritt = " Step_drei";
+        schrittBeginnen(" Step_drei");
         const BeobachteteHoehe hb = Step_drei(e.gestirn, hs, ib, ah, tag, monat, eph.HP);
         r.ergebnisse[3] = hb.text;
 
-        schritt = " Step_vier";
+        schrittBeginnen(" Step_vier");
         const BerechneteHoehe hr = Step_vier(phi, eph.delta, t.t);
         r.werte.Az = hr.Az;
         if (hr.meldung != 0) {
@@ -291,13 +299,12 @@ StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, co
         r.ergebnisse[4] = hr.hoehe;
         r.ergebnisse[6] = hr.azimut;
 
-        schritt = " Step_fuenf";
+        schrittBeginnen(" Step_fuenf");
         const Hoehendifferenz dh = Step_fuenf(hb.hb, hr.hr);
         r.werte.dh = dh.dh;
         r.ergebnisse[5] = dh.text;
     } catch (const std::exception&) {
         r.meldungen.push_back({100, schritt, Standlinienfeld::Keines});
-        r.ergebnisse.fill("---");
         r.zuruecksetzen = true;
         return r;
     }

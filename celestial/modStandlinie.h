@@ -135,12 +135,13 @@ struct StandlinienErgebnis {
     StandlinienEingaben eingaben;
     // In order: 7 (the reduction goes on), then 1, 8 or 100, each of which ends it.
     std::vector<Standlinienmeldung> meldungen;
-    // true: the line shows results; false: all seven labels read "---".
+    // true: the line shows all its results; false: it has none to make a fix from.
     bool berechnet = false;
     // Message 8 or a failed step: the line's results and the position are reset as after an
     // edit of the line's date box, and the plot window closes.
     bool zuruecksetzen = false;
-    // lblErgebnis(b) … lblErgebnis(b+6): δ, Grt, t, hb, hr, Δh, Az.
+    // lblErgebnis(b) … lblErgebnis(b+6): δ, Grt, t, hb, hr, Δh, Az. After a failed step those of
+    // the steps that finished stay shown, the rest read "---"; after message 8 all read "---".
     std::array<std::string, 7> ergebnisse{"---", "---", "---", "---", "---", "---", "---"};
     Standlinienwerte werte;
 
@@ -151,6 +152,9 @@ struct StandlinienErgebnis {
 // Standlinie_berechnen of one line: the checks in the window's order, the engine's instant, then
 // Step_eins … Step_fuenf. `vorher` are the window's working values before the command.
 // Overwrites the engine's input and results.
-StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, const Standlinienwerte& vorher = {});
+// `fehlschritt`, for tests only: the step of that name (" Step_drei") fails as a non-finite value
+// would make it fail.
+StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, const Standlinienwerte& vorher = {},
+                                         const std::string& fehlschritt = {});
 
 }  // namespace pelagrix

@@ -7,6 +7,7 @@
 #   share/applications/de.pelagrix.pelagrix.desktop
 #   share/icons/hicolor/{scalable,NxN}/apps/       the logo as SVG and PNGs drawn from it
 #   share/metainfo/de.pelagrix.pelagrix.metainfo.xml
+#   share/doc/pelagrix/copyright, changelog.gz     licence (machine-readable) and release history
 # The help pages are compiled into the program, so there is no help file to install.
 include(GNUInstallDirs)
 
@@ -28,6 +29,22 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/core/modDatenordner.cpp DIRECTORY ${PR
 # --- Files of the desktop integration -------------------------------------------------------
 configure_file(${PELAGRIX_PAKETQUELLE}/${PELAGRIX_ID}.metainfo.xml.in
   ${PELAGRIX_PAKETBAU}/${PELAGRIX_ID}.metainfo.xml @ONLY)
+
+# The package's release history in Debian's form, compressed as Debian wants it (best, without
+# name and time stamp, so the same release always gives the same bytes).
+execute_process(COMMAND date -u -R -d ${PELAGRIX_FREIGABEDATUM}
+  OUTPUT_VARIABLE PELAGRIX_FREIGABE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE pelagrix_datum_rc)
+if(NOT pelagrix_datum_rc EQUAL 0)
+  message(FATAL_ERROR "Freigabedatum ${PELAGRIX_FREIGABEDATUM} nicht lesbar")
+endif()
+configure_file(${PELAGRIX_PAKETQUELLE}/changelog.in ${PELAGRIX_PAKETBAU}/changelog @ONLY)
+find_program(PELAGRIX_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${PELAGRIX_PAKETBAU}/changelog.gz
+  COMMAND ${PELAGRIX_GZIP} -9nfk ${PELAGRIX_PAKETBAU}/changelog
+  DEPENDS ${PELAGRIX_PAKETBAU}/changelog
+  COMMENT "changelog.gz"
+  VERBATIM)
+add_custom_target(pelagrix_changelog ALL DEPENDS ${PELAGRIX_PAKETBAU}/changelog.gz)
 
 # The PNG icons are drawn from the SVG at build time, so that the two never disagree.
 find_program(PELAGRIX_RSVG_CONVERT rsvg-convert)
@@ -65,6 +82,7 @@ foreach(groesse ${PELAGRIX_SYMBOLGROESSEN})
   endif()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PELAGRIX_PAKETQUELLE}/copyright ${PELAGRIX_PAKETBAU}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # --- Debian package -------------------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
@@ -99,6 +117,7 @@ if(PELAGRIX_BUILD_TESTS AND TARGET tst_installation)
   if(TARGET pelagrix_symbole)
     add_dependencies(tst_installation pelagrix_symbole)
   endif()
+  add_dependencies(tst_installation pelagrix_changelog)
 endif()
 
 if(PELAGRIX_BUILD_TESTS)

@@ -127,6 +127,9 @@ Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Fi
     auto* einheitLabel = new QLabel(einheit, rahmen);
     einheitLabel->setMinimumWidth(einheitLabel->fontMetrics().horizontalAdvance(QStringLiteral("sm")));
     rahmen->layout()->addWidget(einheitLabel);
+    // A click on the frame or on the unit beside the digits acts as one on the box itself.
+    rahmen->installEventFilter(this);
+    rahmen->setProperty("pelagrixEingabefeld", QVariant::fromValue(static_cast<QObject*>(feld)));
     feldAnmelden(feld, text, rahmen);
     connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return feld;
@@ -146,7 +149,7 @@ Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
     rahmen->layout()->addWidget(feld);
     // A click on the white frame puts the focus into the box with its whole text selected.
     rahmen->installEventFilter(this);
-    rahmen->setProperty("pelagrixMaskenfeld", QVariant::fromValue(static_cast<QObject*>(feld)));
+    rahmen->setProperty("pelagrixEingabefeld", QVariant::fromValue(static_cast<QObject*>(feld)));
     feldAnmelden(feld, text, rahmen);
     connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return feld;
@@ -435,9 +438,9 @@ bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
         if (tasteBefehl(static_cast<QKeyEvent*>(ereignis)->key())) return true;
     }
     if (ereignis->type() == QEvent::MouseButtonPress) {
-        const QVariant v = objekt->property("pelagrixMaskenfeld");
+        const QVariant v = objekt->property("pelagrixEingabefeld");
         if (v.isValid()) {
-            if (auto* feld = qobject_cast<Maskenfeld*>(v.value<QObject*>())) {
+            if (auto* feld = qobject_cast<QLineEdit*>(v.value<QObject*>())) {
                 feld->setFocus(Qt::MouseFocusReason);
                 feld->selectAll();
                 return true;
@@ -571,6 +574,7 @@ void Rechnerfenster::wegpunkteLesen(QComboBox* liste)
         liste->setCurrentIndex(-1);
     }
     Liste_Breite_anpassen(liste, this);
+    Listeneintrag_waehlen(liste, Einstellungen().Wegpunkt);
 }
 
 }  // namespace pelagrix

@@ -171,7 +171,9 @@ protected:
     // laden() with wegpunkteLesen().
     QComboBox* wegpunktliste(const QString& beschriftung, Maskenfeld* breite, Hemisphaere* vzPhi,
                              Maskenfeld* laenge, Hemisphaere* vzLambda);
-    // Wegpunkte_lesen into the list, no entry chosen, drop-down widened (Liste_Breite_anpassen).
+    // Wegpunkte_lesen into the list, drop-down widened (Liste_Breite_anpassen), then the default
+    // waypoint (setting "Wegpunkt") chosen as a click would choose it, filling the position; an
+    // index outside the list leaves no entry chosen.
     void wegpunkteLesen(QComboBox* liste);
 
     void fokusSetzen() override;

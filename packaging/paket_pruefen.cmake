@@ -38,7 +38,9 @@ set(erwartet
   ./usr/share/pelagrix/Daten/BO_Europa.txt
   ./usr/share/applications/${ID}.desktop
   ./usr/share/metainfo/${ID}.metainfo.xml
-  ./usr/share/icons/hicolor/scalable/apps/${ID}.svg)
+  ./usr/share/icons/hicolor/scalable/apps/${ID}.svg
+  ./usr/share/doc/pelagrix/copyright
+  ./usr/share/doc/pelagrix/changelog.gz)
 foreach(g ${SYMBOLGROESSEN})
   list(APPEND erwartet ./usr/share/icons/hicolor/${g}x${g}/apps/${ID}.png)
 endforeach()
@@ -54,6 +56,48 @@ if(fehlend)
 endif()
 if(NOT inhalt MATCHES "-rwxr-xr-x [^\n]* \\./usr/bin/Pelagrix\n")
   message(FATAL_ERROR "usr/bin/Pelagrix ist nicht ausführbar:\n${inhalt}")
+endif()
+
+foreach(datei copyright changelog.gz)
+  if(NOT inhalt MATCHES "-rw-r--r-- [^\n]* \\./usr/share/doc/pelagrix/${datei}\n")
+    message(FATAL_ERROR "usr/share/doc/pelagrix/${datei} ist nicht für alle lesbar:\n${inhalt}")
+  endif()
+endforeach()
+
+# --- What a desktop user meets: the licence in Debian's machine-readable form, the release history,
+# and one main menu category ---
+set(auspacken "${ZIEL}/ausgepackt")
+ausfuehren(unbenutzt dpkg-deb -x "${pakete}" "${auspacken}")
+file(STRINGS "${auspacken}/usr/share/doc/pelagrix/copyright" copyright_zeilen)
+list(GET copyright_zeilen 0 erste_zeile)
+if(NOT erste_zeile STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+  message(FATAL_ERROR "copyright ist nicht im maschinenlesbaren Format: ${erste_zeile}")
+endif()
+foreach(feld "Files: \\*" "Copyright: .+" "License: .+")
+  set(treffer ${copyright_zeilen})
+  list(FILTER treffer INCLUDE REGEX "^${feld}$")
+  if(NOT treffer)
+    message(FATAL_ERROR "copyright ohne Feld ${feld}")
+  endif()
+endforeach()
+ausfuehren(changelog gzip -dc "${auspacken}/usr/share/doc/pelagrix/changelog.gz")
+if(NOT changelog MATCHES "^pelagrix \\([0-9.]+\\) [a-z]+; urgency=[a-z]+\n.*\n -- [^\n]+>  [A-Z][a-z][a-z], [0-9][0-9] ")
+  message(FATAL_ERROR "changelog.gz ist kein Debian-Changelog:\n${changelog}")
+endif()
+file(STRINGS "${auspacken}/usr/share/applications/${ID}.desktop" kategorien REGEX "^Categories=")
+string(REGEX REPLACE "^Categories=" "" kategorien "${kategorien}")
+# The line's semicolons come back escaped; as plain ones they make the list.
+string(REPLACE "\\;" ";" kategorien "${kategorien}")
+set(hauptkategorien AudioVideo Audio Video Development Education Game Graphics Network Office Science
+  Settings System Utility)
+set(haupt)
+foreach(k ${kategorien})
+  if(k IN_LIST hauptkategorien)
+    list(APPEND haupt ${k})
+  endif()
+endforeach()
+if(NOT haupt STREQUAL "Education")
+  message(FATAL_ERROR "Genau eine Hauptkategorie (Education) erwartet, gefunden: ${haupt} in ${kategorien}")
 endif()
 
 # --- Dependencies: the Qt packages of the libraries the program links, no more and no fewer ---

@@ -23,6 +23,8 @@ void frmFidK::fokusSetzen()
 void frmFidK::berechnen()
 {
     const double h = zahlLesen(m_augeshoehe);
+    // The box starts with the "AH Wert" of the options, which may hold a height below the water.
+    if (h < 0) eingabefehler(m_augeshoehe);
     const double H = zahlLesen(m_feuerhoehe);
     const auto r = Feuer_in_der_Kimm(h, H);
     setzen(m_feuer, r.feuerInDerKimm, ergebnismaske::Seemeilen);

@@ -34,6 +34,8 @@ void frmHoehenwinkel::berechnen()
         setzen(m_abstand, Abstand_Fusspunkt_sichtbar(alpha, H), ergebnismaske::Seemeilen);
     } else {
         const double h = zahlLesen(m_augeshoehe);
+        // The box starts with the "AH Wert" of the options, which may hold a height below the water.
+        if (h < 0) eingabefehler(m_augeshoehe);
         setzen(m_abstand, Abstand_Fusspunkt_unsichtbar(alpha, H, h), ergebnismaske::Seemeilen);
     }
 }

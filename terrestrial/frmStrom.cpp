@@ -157,6 +157,11 @@ void frmStrom::berechnen()
     // unchanged text is not.
     for (std::size_t i = 0; i < 4; ++i)
         if (m_eingabe[i]->text() != Text(a.felder[i])) m_eingabe[i]->setText(Text(a.felder[i]));
+    // A failure is reported with what was worked out before it already on screen; message 10
+    // comes before the results.
+    const bool fehler = !a.meldungen.empty() && a.meldungen.back().nummer == 100;
+    if (fehler)
+        for (std::size_t i = 0; i < 3; ++i) m_ergebnis[i]->setText(Text(a.ergebnisse[i]));
     Meldungen_zeigen(this, a.meldungen, {m_eingabe.begin(), m_eingabe.end()});
     for (std::size_t i = 0; i < 3; ++i) m_ergebnis[i]->setText(Text(a.ergebnisse[i]));
     if (a.grafik) {

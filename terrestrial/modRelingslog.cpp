@@ -20,7 +20,8 @@ Relingslog_Ausgang Relingslog_Berechnen(const std::string& laenge, const std::st
         a.meldungen.push_back({1, " 'Länge in m'", "txtEingabe(0)"});
         return a;
     }
-    if (!Zahl_lesen(dauer, d)) {
+    // No time has no speed: a typing slip of the user's, named like any other bad entry.
+    if (!Zahl_lesen(dauer, d) || d == 0) {
         a.meldungen.push_back({1, " 'Dauer in sec'", "txtEingabe(1)"});
         return a;
     }

@@ -24,8 +24,8 @@ inline constexpr const char* TERTIEN_MASKE = "##0.0    ";
 inline constexpr const char* RELINGSLOG_FAHRT_MASKE = "##0.00 kn";
 
 struct Relingslog_Ausgang {
-    // 1 with " 'Länge in m'" (focus "txtEingabe(0)") or " 'Dauer in sec'" ("txtEingabe(1)"),
-    // or 100 (a duration of 0): the results stay "---".
+    // 1 with " 'Länge in m'" (focus "txtEingabe(0)") or " 'Dauer in sec'" ("txtEingabe(1)", also
+    // for a duration of 0): the results stay "---".
     Rechenmeldungen meldungen;
     std::string tertien = KEIN_WERT, fahrt = KEIN_WERT;  // lblErgebnis(0), (1)
     Relingslog_Ergebnis werte;

@@ -80,16 +80,23 @@ Stromrechnung Stromaufgabe_2(double KueG, double FdW, double StR, double StG)
     return r;
 }
 
-Stromrechnung Stromaufgabe_3(double KdW, double FdW, double KueG, double FueG)
+Stromwerte Stromaufgabe_3_Rate(double KdW, double FdW, double KueG, double FueG)
 {
-    Stromrechnung r;
-    Stromwerte& w = r.werte;
+    Stromwerte w;
     w.KdW = KdW;
     w.FdW = FdW;
     w.KueG = KueG;
     w.FueG = FueG;
     w.StG = Endlicher_Wert(std::sqrt(FdW * FdW + FueG * FueG - 2.0 * FdW * FueG * CosG(KueG - KdW)));
     w.BS = BS_begrenzen(KueG - KdW);
+    return w;
+}
+
+Stromrechnung Stromaufgabe_3(double KdW, double FdW, double KueG, double FueG)
+{
+    Stromrechnung r;
+    r.werte = Stromaufgabe_3_Rate(KdW, FdW, KueG, FueG);
+    Stromwerte& w = r.werte;
     if (w.BS == 0) {
         w.StR = FdW <= FueG ? Norm360(KdW) : Norm360(KdW + 180.0);
     } else if (std::fabs(w.BS) == 180.0) {
@@ -146,7 +153,15 @@ Strom_Ausgang Strom_Berechnen(Stromaufgabe aufgabe, const std::array<std::string
         switch (aufgabe) {
         case Stromaufgabe::Erste: r = Stromaufgabe_1(v[0], v[1], v[2], v[3]); break;
         case Stromaufgabe::Zweite: r = Stromaufgabe_2(v[0], v[1], v[2], v[3]); break;
-        case Stromaufgabe::Dritte: r = Stromaufgabe_3(v[0], v[1], v[2], v[3]); break;
+        case Stromaufgabe::Dritte: {
+            // StG and BS are shown before the current's direction is worked out; they stay when
+            // that fails.
+            const Stromwerte t = Stromaufgabe_3_Rate(v[0], v[1], v[2], v[3]);
+            a.ergebnisse[1] = Format(t.StG, FAHRT_MASKE);
+            a.ergebnisse[2] = Format(t.BS, BS_MASKE);
+            r = Stromaufgabe_3(v[0], v[1], v[2], v[3]);
+            break;
+        }
         }
         if (r.meldung == Strommeldung::NichtLoesbar) {
             a.meldungen.push_back({11, "", ""});
@@ -170,8 +185,8 @@ Strom_Ausgang Strom_Berechnen(Stromaufgabe aufgabe, const std::array<std::string
         a.werte = w;
         a.grafik = true;
     } catch (const std::exception&) {
+        // What was shown before the failure stays (nothing is rolled back).
         a.meldungen.push_back({100, BERECHNEN_FEHLERFALLE, ""});
-        a.ergebnisse = {KEIN_WERT, KEIN_WERT, KEIN_WERT};
     }
     return a;
 }

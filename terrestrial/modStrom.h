@@ -36,6 +36,8 @@ struct Stromrechnung {
 Stromrechnung Stromaufgabe_1(double KdW, double FdW, double StR, double StG);
 Stromrechnung Stromaufgabe_2(double KueG, double FdW, double StR, double StG);
 Stromrechnung Stromaufgabe_3(double KdW, double FdW, double KueG, double FueG);
+// The part of task 3 before the current's direction: StG and BS (with the four given values).
+Stromwerte Stromaufgabe_3_Rate(double KdW, double FdW, double KueG, double FueG);
 
 // BS brought into -180 ... +180: 360 added when below -180, subtracted when above 180.
 double BS_begrenzen(double bs);
@@ -54,7 +56,8 @@ const Stromfenstertexte& Strom_Beschriftungen(Stromaufgabe aufgabe);
 
 struct Strom_Ausgang {
     // In order: 1 with the short sign (" 'FdW'", focus "txtEingabe(i)") ends the command before
-    // anything is written back; 10 comes before the results; 11 and 100 end the command.
+    // anything is written back; 10 comes before the results; 11 and 100 end the command (after
+    // 100 the results worked out before the failure are shown, the others read "---").
     Rechenmeldungen meldungen;
     std::array<std::string, 4> felder;      // the fields afterwards: 0 and 2 written back as "000"
     std::array<std::string, 3> ergebnisse;  // the labels afterwards, "---" without a result

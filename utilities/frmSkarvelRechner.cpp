@@ -43,7 +43,7 @@ const Tastenplatz TASTEN[] = {
     {0, "0", 3, 0},   {10, ",", 3, 1},  {16, "=", 3, 2},   {14, "+", 3, 3},
 };
 
-constexpr int PLUS = 14, MINUS = 15, GLEICH = 16, ZURUECK = 17, VORZEICHEN = 18, LOESCHEN = 19;
+constexpr int KOMMA = 10, PLUS = 14, MINUS = 15, GLEICH = 16, ZURUECK = 17, VORZEICHEN = 18, LOESCHEN = 19;
 
 QTableWidget* Streifen(int zeilen, int opBreite, int wertBreite, QWidget* eltern)
 {
@@ -135,6 +135,10 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
     }
     m_zeit->hide();
     m_winkel->setCursorPosition(0);
+    // A click on a key (or anywhere else in the window that takes no focus) leaves the focus in
+    // the entry box: otherwise the press would hand it to the subwindow, the key would take it
+    // back and the box would select its whole text, so the next digit replaced the entry.
+    setFocusProxy(m_winkel);
     eingabe->addStretch(1);
     links->addLayout(eingabe);
 
@@ -151,8 +155,9 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
         const int index = t.index;
         connect(b, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
-    // Shown for the look of a calculator; the machine has no decimals, products or quotients.
-    for (int i : {10, 12, 13}) m_tasten[i]->setEnabled(false);
+    // Shown for the look of a calculator; the machine has no products or quotients. The comma
+    // key types a comma as the keyboard does (in an angle it jumps to the tenths of a minute).
+    for (int i : {12, 13}) m_tasten[i]->setEnabled(false);
     links->addLayout(tastenfeld);
     links->addStretch(1);
 
@@ -218,6 +223,7 @@ void frmSkarvelRechner::Option1_Click(int index)
     m_rechner.modus_setzen(modus);
     m_winkel->setVisible(modus == Skarvelmodus::Winkel);
     m_zeit->setVisible(modus == Skarvelmodus::Uhrzeiten);
+    setFocusProxy(eingabe());
     anzeigen();
     eingabe()->setCursorPosition(0);
     if (hatteFokus || isActiveWindow()) eingabe()->setFocus(Qt::OtherFocusReason);
@@ -241,6 +247,7 @@ void frmSkarvelRechner::Command1_Click(int index)
         case PLUS: taste(SkarvelTaste::Plus); break;
         case MINUS: taste(SkarvelTaste::Minus); break;
         case GLEICH: taste(SkarvelTaste::Gleich); break;
+        case KOMMA: tippen(Qt::Key_Comma, QStringLiteral(",")); break;
         case ZURUECK: tippen(Qt::Key_Backspace, QStringLiteral("\b")); break;
         case VORZEICHEN: taste(SkarvelTaste::Vorzeichen); break;
         case LOESCHEN: taste(SkarvelTaste::Loeschen); break;
@@ -321,10 +328,13 @@ bool frmSkarvelRechner::eventFilter(QObject* objekt, QEvent* ereignis)
             Fehlerfalle(QStringLiteral(" mskEingabe_KeyPress"), [&] { this->taste(taste); }, this);
             return true;
         }
-        // Anything else that is not a digit has no place in the box.
+        // Anything else that is not a digit has no place in the box; a fixed sign of the mask
+        // ("°", ",", "'", ":") moves the caret past it.
         const QString text = k->text();
-        if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0) != QChar(127) && !text.at(0).isDigit()
-            && befehl)
+        const QChar c = text.size() == 1 ? text.at(0) : QChar();
+        const bool maskenzeichen = !c.isNull() && c != QLatin1Char('#') && c != QLatin1Char('\\')
+            && static_cast<Maskenfeld*>(objekt)->maske().contains(c);
+        if (text.size() == 1 && c.unicode() >= 32 && c != QChar(127) && !c.isDigit() && !maskenzeichen && befehl)
             Dialogdienst::instanz().piep();
     }
     return Werkzeugfenster::eventFilter(objekt, ereignis);

@@ -170,6 +170,12 @@ private slots:
         for (int p = 1; p <= 4; ++p)
             QCOMPARE((QStringList{f->lblPA(p)->text(), f->lblPK(p)->text(), f->lblPU(p)->text()}), soll[p - 1]);
         QCOMPARE(f->rahmentitel(2), QStringLiteral(" Auf- und Untergangszeiten Planeten (UTC+1) "));
+
+        // The help's example: a planet's set after midnight shows its time without a day.
+        Eingeben(f, Eingabe{"21.06.2024", "54°30,0'", "N", "010°16,5'", "E", "5"});
+        f->cmdBerechnen_Click();
+        QCOMPARE((QStringList{f->lblPA(1)->text(), f->lblPK(1)->text(), f->lblPU(1)->text()}),
+                 (QStringList{"08:01", "16:41", "01:20"}));
     }
 
     void pruefungen_data()

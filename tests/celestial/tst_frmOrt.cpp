@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("Sonne unter dem Horizont") << "nacht" << 8 << "Berechnete Höhe negativ!";
         QTest::newRow("Ort ohne Linie 2") << "ort" << 14 << "Bitte berechnen Sie zuerst alle Standlinen.";
         QTest::newRow("Jahr 2051") << "jahr" << 7 << "";
+        QTest::newRow("negative Augeshöhe") << "auge" << 1 << "Bitte prüfen Sie Ihre Eingaben im Feld  'Augeshöhe'";
     }
     void meldungen()
     {
@@ -165,6 +166,10 @@ private slots:
         } else if (fall == "ort") {
             f->cmdWeiter_Click();
             f->knopfPosition2()->click();
+        } else if (fall == "auge") {
+            l.augeshoehe->setText(QStringLiteral("-2"));
+            l.rechne->click();
+            QCOMPARE(f->focusWidget(), l.augeshoehe);
         } else {
             QVERIFY(l.datum->setzen("21.06.2051"));
             l.rechne->click();
@@ -174,6 +179,35 @@ private slots:
         if (!text.isEmpty()) QCOMPARE(u.dialoge.meldungen[0].text, text);
         if (fall == "jahr") QVERIFY(!ergebnisse(f, 0).contains("---"));
         else if (fall != "ort") QCOMPARE(ergebnisse(f, 0), QStringList(7, "---"));
+    }
+
+    // A step that fails shows message 100 with its name; the results of the steps before it stay
+    // on screen, those of the failed step and after it read "---", and no fix is made from the line.
+    void schrittfehler()
+    {
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmOrt_2H>("frmOrt_2H");
+        linieRechnen(f, 0);
+        linieRechnen(f, 1);
+        u.dialoge.leeren();
+        QStringList hinterMeldung;
+        u.dialoge.waehrendMeldung = [&](const Meldung&) { hinterMeldung = ergebnisse(f, 0); };
+        f->schrittfehlerEinschleusen(QStringLiteral(" Step_drei"));
+        f->linie(0).rechne->click();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen[0].hilfeThema, 100);
+        QVERIFY2(u.dialoge.meldungen[0].text.endsWith(QStringLiteral("Fehlernummer: 100 Step_drei")),
+                 qPrintable(u.dialoge.meldungen[0].text));
+        const QStringList erwartet = ERGEBNIS[0].mid(0, 3) + QStringList(4, QStringLiteral("---"));
+        QCOMPARE(hinterMeldung, erwartet);
+        QCOMPARE(ergebnisse(f, 0), erwartet);
+        // The line still shows its hour angle but has no intercept: no fix from it.
+        f->schrittfehlerEinschleusen(QString());
+        u.dialoge.leeren();
+        f->knopfPosition2()->click();
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen[0].hilfeThema, 14);
+        QCOMPARE(f->positionBreite()->text(), QStringLiteral("---"));
     }
 
     // What an edit clears, and that the plot closes on edits and with the window.

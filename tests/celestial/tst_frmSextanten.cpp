@@ -88,8 +88,9 @@ private slots:
                                       << "Horizontalparallaxe" << "0,0" << keine;
         QTest::newRow("Planet ohne HP") << int(K::Planeten) << false << "2" << "0" << "35°00,0'" << "" << ""
                                         << "Horizontalparallaxe" << "0,0" << keine;
-        QTest::newRow("negative Augeshöhe: Meldung 100") << int(K::Fixsterne) << false << "-1" << "0" << "35°00,0'"
-                                                         << "" << "" << " cmdBerechnen_Click" << "0,0" << keine;
+        // A height below the water (the options' "AH Wert" may hold one) is named, not a program error.
+        QTest::newRow("negative Augeshöhe") << int(K::Fixsterne) << false << "-1" << "0" << "35°00,0'"
+                                            << "" << "" << "Augeshöhe" << "0" << keine;
     }
     void rechnen()
     {

@@ -110,6 +110,9 @@ private slots:
                                              << Standlinienfeld::Sextant;
         QTest::newRow("Augeshöhe leer") << "augeshoehe" << "" << " 'Augeshöhe'" << Standlinienfeld::Augeshoehe;
         QTest::newRow("Augeshöhe nur Minus") << "augeshoehe" << "-" << " 'Augeshöhe'" << Standlinienfeld::Augeshoehe;
+        // An eye below the water is a typing slip, not a program error.
+        QTest::newRow("negative Augeshöhe") << "augeshoehe" << "-2" << " 'Augeshöhe'" << Standlinienfeld::Augeshoehe;
+        QTest::newRow("Augeshöhe -0,1") << "augeshoehe" << "-0,1" << " 'Augeshöhe'" << Standlinienfeld::Augeshoehe;
         QTest::newRow("Index leer") << "index" << "" << " 'Indexberichtigung'" << Standlinienfeld::Index;
     }
     void pruefungen()
@@ -173,9 +176,10 @@ private slots:
         QTest::newRow("2050 ohne Meldung") << "21.06.2050" << "09:00:00" << "2" << "" << true << false;
         QTest::newRow("leere Uhrzeit: 00:00:00, Sonne unter der Kimm")
             << "21.06.2024" << "__:__:__" << "2" << "8" << false << true;
-        QTest::newRow("negative Augeshöhe") << "21.06.2024" << "09:00:00" << "-2" << "100 Step_drei" << false << true;
+        // The year is looked at only once every box has passed its check.
         QTest::newRow("1949 und negative Augeshöhe")
-            << "21.06.1949" << "09:00:00" << "-2" << "7|100 Step_drei" << false << true;
+            << "21.06.1949" << "09:00:00" << "-2" << "1 'Augeshöhe'" << false << false;
+        QTest::newRow("Augeshöhe 0") << "21.06.2024" << "09:00:00" << "0" << "" << true << false;
     }
     void verlauf()
     {
@@ -193,12 +197,44 @@ private slots:
         QCOMPARE(r.berechnet, berechnet);
         QCOMPARE(r.zuruecksetzen, zuruecksetzen);
         if (!berechnet) {
-            // No half-filled line: nothing of a failed reduction stays on show.
+            // A wrong entry or a body below the horizon: the line shows nothing.
             for (const auto& t : r.ergebnisse) QCOMPARE(Q(t), QStringLiteral("---"));
             QCOMPARE(r.werte.dh, 0.5);
         } else {
             for (const auto& t : r.ergebnisse) QVERIFY(t != "---");
         }
+    }
+
+    // A step that fails ends the reduction with its name; what the steps before it showed stays,
+    // the labels of the failed step and after it read "---", and the line has no result.
+    void schrittfehler_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QStringList>("ergebnisse");
+        const QStringList alle = {"23°26,1'N", "314°31,5'", "324°31,5'", "49°23,4'", "49°21,3'", "2,1'", "125,2°"};
+        auto bis = [&](std::initializer_list<int> stehen) {
+            QStringList l(7, QStringLiteral("---"));
+            for (int i : stehen) l[i] = alle[i];
+            return l;
+        };
+        QTest::newRow("Step_eins") << " Step_eins" << bis({});
+        QTest::newRow("Step_zwei") << " Step_zwei" << bis({0, 1});
+        QTest::newRow("Step_drei") << " Step_drei" << bis({0, 1, 2});
+        QTest::newRow("Step_vier") << " Step_vier" << bis({0, 1, 2, 3});
+        QTest::newRow("Step_fuenf") << " Step_fuenf" << bis({0, 1, 2, 3, 4, 6});
+        QTest::newRow("keiner") << "" << alle;
+    }
+    void schrittfehler()
+    {
+        QFETCH(QString, schritt);
+        QFETCH(QStringList, ergebnisse);
+        const auto r = Standlinie_berechnen(Linie("09:00:00", "49°11,0'"), {0, 0, 0.5, 99}, S(schritt));
+        QStringList gezeigt;
+        for (const auto& t : r.ergebnisse) gezeigt << Q(t);
+        QCOMPARE(gezeigt, ergebnisse);
+        QCOMPARE(Meldungen(r), schritt.isEmpty() ? QString() : "100" + schritt);
+        QCOMPARE(r.berechnet, schritt.isEmpty());
+        QCOMPARE(r.zuruecksetzen, !schritt.isEmpty());
     }
 
     void unterDerKimm()

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -317,6 +318,47 @@ private slots:
         // Activation through the window list still puts the focus into the first field.
         u.bereich.setActiveSubWindow(a->rahmen());
         QTRY_VERIFY(a->betrag->hasFocus());
+    }
+
+    // A click on the white frame of a box or on the unit inside it ("kn", "m", "d", "h", "'")
+    // puts the focus into the box with its whole text selected, as a click on the digits would.
+    void klickAufRahmenUndEinheit_data()
+    {
+        QTest::addColumn<bool>("zahlenfeld");
+        QTest::addColumn<bool>("einheit");
+        QTest::newRow("Einheit des Zahlenfelds") << true << true;
+        QTest::newRow("Rahmen des Zahlenfelds") << true << false;
+        QTest::newRow("Rahmen des Maskenfelds") << false << false;
+    }
+    void klickAufRahmenUndEinheit()
+    {
+        QFETCH(bool, zahlenfeld);
+        QFETCH(bool, einheit);
+        Umgebung u;
+        u.bereich.show();
+        auto* f = new Probefenster(u.haupt);
+        f->einbetten(&u.bereich);
+        QVERIFY(QTest::qWaitForWindowActive(&u.bereich));
+        f->betrag->setText(QStringLiteral("12,5"));
+        f->breite->setzen(QStringLiteral("54°10,8'"));
+        QLineEdit* box = zahlenfeld ? static_cast<QLineEdit*>(f->betrag) : f->breite;
+        QLineEdit* anderes = zahlenfeld ? static_cast<QLineEdit*>(f->breite) : f->betrag;
+        anderes->setFocus();
+        QTRY_VERIFY(anderes->hasFocus());
+        QWidget* ziel = box->parentWidget();
+        QPoint stelle(1, 1);
+        if (einheit) {
+            QLabel* kn = nullptr;
+            for (QLabel* l : ziel->findChildren<QLabel*>())
+                if (l->text() == QLatin1String("kn")) kn = l;
+            QVERIFY(kn);
+            ziel = kn;
+            stelle = kn->rect().center();
+        }
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, stelle);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::qWait(1);
+        QCOMPARE(box->selectedText(), box->text());
     }
 
     void positionskorrektur_data()

@@ -1,6 +1,7 @@
 // The help pages (topics, index, full-text search), the help viewer, the info window with its
 // splash behaviour and the hand-over of web and mail links.
 
+#include "shell/Fensterkatalog.h"
 #include "shell/Hilfe.h"
 #include "shell/Hilfethemen.h"
 #include "shell/Produktinfo.h"
@@ -9,6 +10,9 @@
 #include "support/Testumgebung.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +60,8 @@ private slots:
     void thema_hat_seite();
     void unbekanntes_thema();
     void verweise_zeigen_auf_vorhandene_seiten();
+    void startseite_verweist_auf_jedes_fenster();
+    void beispiel_nutzt_mitgelieferte_wegpunkte();
     void schlagwortindex();
     void volltextsuche_data();
     void volltextsuche();
@@ -129,6 +135,50 @@ void TestHilfe::verweise_zeigen_auf_vorhandene_seiten()
             QVERIFY2(!hilfe::Seite_lesen(ziel).isEmpty(), qPrintable(t.datei + " -> " + ziel));
         }
     }
+}
+
+// The start page is the way into the help: every window of the catalogue (and the options) has
+// its page linked there.
+void TestHilfe::startseite_verweist_auf_jedes_fenster()
+{
+    const QString start = hilfe::Seite_lesen(QStringLiteral("index.html"));
+    QList<int> themen{hilfe::Optionen};
+    for (const Katalogeintrag& e : Fensterkatalog()) themen << e.art.hilfethema;
+    for (int nr : themen) {
+        const auto thema = hilfe::Thema_zu(nr);
+        QVERIFY2(thema.has_value(), qPrintable(QString::number(nr)));
+        QVERIFY2(start.contains("href=\"" + thema->datei + '"'), qPrintable(thema->datei));
+    }
+}
+
+// The great-circle example can be followed with the shipped waypoint file: the places of its
+// protocol record are waypoints of that file, with their positions.
+void TestHilfe::beispiel_nutzt_mitgelieferte_wegpunkte()
+{
+    const QString datei = QFINDTESTDATA("../../Daten/WP_Standard.txt");
+    QVERIFY(!datei.isEmpty());
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QMap<QString, QString> orte;  // name -> "54°10,8'N 007°53,2'E"
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        QStringDecoder cp1252("windows-1252");
+        const QString z = QString(cp1252(zeile)).trimmed();
+        if (z.size() >= 50) orte.insert(z.left(30).trimmed(), z.mid(30, 9) + ' ' + z.mid(40, 10));
+    }
+    QVERIFY(orte.size() > 10);
+
+    const QString html = hilfe::Seite_lesen(QStringLiteral("grosskreis.html"));
+    static const QRegularExpression ort(
+        QStringLiteral("Breite (?:Start|Ziel)ort +(\\S+[NS])  (.+)\\n.*Länge (?:Start|Ziel)ort +(\\S+[EW])"));
+    int gefunden = 0;
+    for (auto it = ort.globalMatch(html); it.hasNext(); ++gefunden) {
+        const auto m = it.next();
+        const QString name = m.captured(2).trimmed();
+        QVERIFY2(orte.contains(name), qPrintable(name));
+        QCOMPARE(m.captured(1) + ' ' + m.captured(3), orte.value(name));
+        QVERIFY2(html.contains("<b>" + name + "</b>"), qPrintable(name));
+    }
+    QCOMPARE(gefunden, 2);
 }
 
 void TestHilfe::schlagwortindex()

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,6 +144,8 @@ private slots:
         QTest::newRow("Desktop") << "share/applications/" + ID + ".desktop" << 0;
         QTest::newRow("Metainfo") << "share/metainfo/" + ID + ".metainfo.xml" << 0;
         QTest::newRow("SVG") << "share/icons/hicolor/scalable/apps/" + ID + ".svg" << 0;
+        QTest::newRow("Copyright") << "share/doc/pelagrix/copyright" << 0;
+        QTest::newRow("Changelog") << "share/doc/pelagrix/changelog.gz" << 0;
         for (int k : {16, 24, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("PNG %1").arg(k)))
                 << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(k).arg(ID) << k;
@@ -195,13 +198,57 @@ private slots:
         const QString metainfo = QString::fromUtf8(Lesen(installiert("share/metainfo/" + ID + ".metainfo.xml")));
         QVERIFY2(desktop.contains(QLatin1String("\nExec=Pelagrix\n")), qPrintable(desktop));
         QVERIFY2(desktop.contains("\nIcon=" + ID + '\n'), qPrintable(desktop));
-        QVERIFY2(desktop.contains(QLatin1String("\nCategories=Education;Science;")), qPrintable(desktop));
+        // One main category, so that menus list the program once; the rest are additional ones.
+        static const QStringList hauptkategorien = {"AudioVideo", "Audio", "Video", "Development", "Education",
+                                                    "Game", "Graphics", "Network", "Office", "Science",
+                                                    "Settings", "System", "Utility"};
+        static const QRegularExpression kategorien(QStringLiteral("\nCategories=([^\n]*)\n"));
+        const QStringList k = kategorien.match(desktop).captured(1).split(';', Qt::SkipEmptyParts);
+        QStringList haupt;
+        for (const QString& c : k)
+            if (hauptkategorien.contains(c)) haupt << c;
+        QCOMPARE(haupt, QStringList{"Education"});
+        for (const char* c : {"Astronomy", "Geography"}) QVERIFY2(k.contains(QLatin1String(c)), c);
         QVERIFY2(desktop.contains(QLatin1String("\nName[de]=")) && desktop.contains(QLatin1String("\nGenericName[de]=")),
                  qPrintable(desktop));
         QVERIFY2(metainfo.contains("<launchable type=\"desktop-id\">" + ID + ".desktop</launchable>"), qPrintable(metainfo));
         QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"%1\"").arg(PELAGRIX_VERSION)), qPrintable(metainfo));
-        for (const char* teil : {"<summary xml:lang=\"de\">", "<p xml:lang=\"de\">", "<screenshot type=\"default\">"})
+        for (const char* teil : {"<summary xml:lang=\"de\">", "<p xml:lang=\"de\">", "<project_license>CC0-1.0</project_license>",
+                                 "<developer id=\"de.pelagrix\">"})
             QVERIFY2(metainfo.contains(QLatin1String(teil)), teil);
+        // No web address that a software centre would try to show: the site and its pictures do
+        // not exist.
+        for (const char* teil : {"<url", "<screenshot", "http"})
+            QVERIFY2(!metainfo.contains(QLatin1String(teil)), teil);
+    }
+
+    // The licence in Debian's machine-readable form, the one the metadata names; the release
+    // history as Debian keeps it, compressed without a name or time stamp.
+    void copyrightUndChangelog()
+    {
+        const QString copyright = QString::fromUtf8(Lesen(installiert(QStringLiteral("share/doc/pelagrix/copyright"))));
+        QVERIFY2(copyright.startsWith(QLatin1String(
+                     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
+                 qPrintable(copyright));
+        for (const char* teil : {"\nFiles: *\n", "\nCopyright: ", "\nLicense: CC0-1.0\n", "/usr/share/common-licenses/CC0-1.0"})
+            QVERIFY2(copyright.contains(QLatin1String(teil)), teil);
+
+        const QString pfad = installiert(QStringLiteral("share/doc/pelagrix/changelog.gz"));
+        const QByteArray gz = Lesen(pfad);
+        QVERIFY(gz.size() > 20);
+        QCOMPARE(quint8(gz[0]), quint8(0x1f));
+        QCOMPARE(quint8(gz[1]), quint8(0x8b));
+        QCOMPARE(quint8(gz[3]) & 0x08, 0);       // no file name
+        QCOMPARE(gz.mid(4, 4), QByteArray(4, '\0'));  // no time stamp
+        QCOMPARE(quint8(gz[8]), quint8(2));       // best compression
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), pfad});
+        QVERIFY(gzip.waitForFinished());
+        const QString text = QString::fromUtf8(gzip.readAllStandardOutput());
+        QVERIFY2(text.startsWith(QStringLiteral("pelagrix (%1) ").arg(PELAGRIX_VERSION)), qPrintable(text));
+        static const QRegularExpression unterschrift(
+            QStringLiteral("\n -- [^<\n]+ <[^>\n]+>  [A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}:\\d{2} \\+0000\n"));
+        QVERIFY2(unterschrift.match(text).hasMatch(), qPrintable(text));
     }
 
     // Installed: nothing beside the program may be written, so the protocol goes into the user's

@@ -186,7 +186,8 @@ private slots:
         QVERIFY(u.dialoge.meldungen.isEmpty());
         for (int s = 0; s < 2; ++s) {
             QCOMPARE(f->cboWegpunkt(s)->count(), 4);
-            QCOMPARE(f->cboWegpunkt(s)->currentIndex(), -1);
+            // The default waypoint of the settings ("Wegpunkt", 2 unless changed) is chosen.
+            QCOMPARE(f->cboWegpunkt(s)->currentIndex(), 2);
             QCOMPARE(f->cboWegpunkt(s)->itemText(1), QStringLiteral("New York"));
         }
 

@@ -73,9 +73,13 @@ private slots:
         QTest::newRow("Richtungen auf ganze Grad")
             << 1 << QStringList{"400", "5", "12,6", "0"} << QStringList{"040", "5", "013", "0"}
             << QStringList{"040°", "5,0 kn", "00,0°"} << 0;
+        // Nothing is rolled back: StG and BS, worked out before the direction fails, stay.
         QTest::newRow("3: FüG 0 bei KüG ungleich KdW")
+            << 3 << QStringList{"0", "5", "45", "0"} << QStringList{"000", "5", "045", "0"}
+            << QStringList{"---", "5,0 kn", "45,0°"} << 100;
+        QTest::newRow("3: FüG 0, KüG quer")
             << 3 << QStringList{"0", "5", "90", "0"} << QStringList{"000", "5", "090", "0"}
-            << QStringList{"---", "---", "---"} << 100;
+            << QStringList{"---", "5,0 kn", "90,0°"} << 100;
     }
     void aufgaben()
     {
@@ -89,7 +93,11 @@ private slots:
         QVERIFY(f);
         f->option(aufgabe)->click();
         Eintragen(f, eingabe);
+        // What the user sees behind the message.
+        QStringList hinterMeldung;
+        u.dialoge.waehrendMeldung = [&](const Meldung&) { hinterMeldung = Ergebnisse(f); };
         QTest::keyClick(f->eingabe(3), Qt::Key_Return);
+        if (meldung == 100) QCOMPARE(hinterMeldung, ergebnisse);
         QStringList nachher;
         for (int i = 0; i < 4; ++i) nachher << f->eingabe(i)->text();
         QCOMPARE(nachher, felder);

@@ -39,8 +39,10 @@ private slots:
         QTest::newRow("Länge 0") << "0" << "5" << "0,0    " << "0,00 kn" << "";
         QTest::newRow("Zehntel 12,5 m in 2,5 s") << "12,5" << "2,5" << "24,3    " << "9,72 kn" << "";
         QTest::newRow("lange Dauer") << "10" << "999999,99" << "19,4    " << "0,00 kn" << "";
-        QTest::newRow("Dauer 0: Fehlerfalle") << "10" << "0" << "---" << "---" << "100 cmdBerechnen_Click";
-        QTest::newRow("0 durch 0: Fehlerfalle") << "0" << "0" << "---" << "---" << "100 cmdBerechnen_Click";
+        // A time of 0 is the user's slip, not a program error: the field is named.
+        QTest::newRow("Dauer 0") << "10" << "0" << "---" << "---" << "1 'Dauer in sec'@txtEingabe(1)";
+        QTest::newRow("Dauer 0,00") << "10" << "0,00" << "---" << "---" << "1 'Dauer in sec'@txtEingabe(1)";
+        QTest::newRow("0 durch 0") << "0" << "0" << "---" << "---" << "1 'Dauer in sec'@txtEingabe(1)";
         QTest::newRow("Länge leer") << "" << "4" << "---" << "---" << "1 'Länge in m'@txtEingabe(0)";
         QTest::newRow("beide leer: zuerst die Länge") << "" << "" << "---" << "---" << "1 'Länge in m'@txtEingabe(0)";
         QTest::newRow("Dauer leer") << "10" << "" << "---" << "---" << "1 'Dauer in sec'@txtEingabe(1)";

@@ -107,9 +107,10 @@ private slots:
         QTest::newRow("3: über 000 hinweg")
             << A::Dritte << QStringList{"010", "5", "350", "5"} << QStringList{"010", "5", "350", "5"}
             << QStringList{"270°", "1,7 kn", "-20,0°"} << "" << true;
+        // StG and BS come before the current's direction fails; they stay.
         QTest::newRow("3: FüG 0 bei KüG ungleich KdW")
             << A::Dritte << QStringList{"000", "5", "045", "0"} << QStringList{"000", "5", "045", "0"}
-            << QStringList{"---", "---", "---"} << "100 cmdBerechnen_Click" << false;
+            << QStringList{"---", "5,0 kn", "45,0°"} << "100 cmdBerechnen_Click" << false;
         // The two directions are reduced and written back as whole degrees before the computation.
         QTest::newRow("1: 400 wird 040, 12,6 wird 013")
             << A::Erste << QStringList{"400", "5", "12,6", "2"} << QStringList{"040", "5", "013", "2"}

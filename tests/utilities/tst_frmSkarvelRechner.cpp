@@ -125,6 +125,60 @@ private slots:
         QVERIFY(r.f->eingabe()->hasFocus());
     }
 
+    // The keypad builds the entry exactly as typing does, also when it is clicked with the mouse
+    // (a press on a key must not take the focus away and make the box select its whole text).
+    // Tokens: digits, "," and "<" (back) as keys, "±" the sign key, "U" the mode Uhrzeiten.
+    void tastenfeldWieTastatur_data()
+    {
+        QTest::addColumn<QString>("folge");
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("vorzeichen");
+        QTest::newRow("C 1 9") << "C19" << "19_°__,_'" << "";
+        QTest::newRow("drei Ziffern") << "123" << "123°__,_'" << "";
+        QTest::newRow("fünf Ziffern") << "12345" << "123°45,_'" << "";
+        QTest::newRow("Komma zu den Zehnteln") << "1,5" << "1__°__,5'" << "";
+        QTest::newRow("Ziffern, Komma, Ziffer") << "01230,7" << "012°30,7'" << "";
+        QTest::newRow("Vorzeichen zwischen Ziffern") << "1±2" << "12_°__,_'" << "-";
+        QTest::newRow("Vorzeichen zweimal") << "±3±4" << "34_°__,_'" << "";
+        QTest::newRow("zurück und weiter") << "12<5" << "15_°__,_'" << "";
+        QTest::newRow("Uhrzeit") << "U1230" << "12:30:__" << "";
+        QTest::newRow("Uhrzeit mit Komma") << "U12,3" << "12:3_:__" << "";
+        QTest::newRow("Uhrzeit mit Vorzeichen") << "U0±6" << "06:__:__" << "-";
+    }
+    void tastenfeldWieTastatur()
+    {
+        QFETCH(QString, folge);
+        QFETCH(QString, eintrag);
+        QFETCH(QString, vorzeichen);
+        QString ergebnis[2];
+        for (int tastenfeld = 0; tastenfeld < 2; ++tastenfeld) {
+            Rechner r;
+            auto* f = r.f;
+            auto klick = [&](int index) { QTest::mouseClick(f->knopf(index), Qt::LeftButton); };
+            for (const QChar c : folge) {
+                if (c == QLatin1Char('U')) {
+                    QTest::mouseClick(f->modusknopf(1), Qt::LeftButton);
+                } else if (c == QChar(0xB1)) {
+                    klick(18);
+                } else if (c == QLatin1Char('C')) {
+                    klick(19);
+                } else if (!tastenfeld) {
+                    if (c == QLatin1Char('<')) QTest::keyClick(f->eingabe(), Qt::Key_Backspace);
+                    else QTest::keyClick(f->eingabe(), c.toLatin1());
+                } else {
+                    klick(c == QLatin1Char('<') ? 17 : c == QLatin1Char(',') ? 10 : c.digitValue());
+                }
+                QCoreApplication::processEvents();
+            }
+            // A comma where the mask has none is refused the same way on both.
+            ergebnis[tastenfeld] = f->eingabe()->anzeige() + " | " + f->vorzeichen()->text() + " | "
+                + QString::number(r.u.dialoge.piepser);
+            QVERIFY2(f->eingabe()->hasFocus(), tastenfeld ? "Tastenfeld" : "Tastatur");
+        }
+        QCOMPARE(ergebnis[1], ergebnis[0]);
+        QVERIFY2(ergebnis[0].startsWith(eintrag + " | " + vorzeichen + " | "), qPrintable(ergebnis[0]));
+    }
+
     // The seventh entry scrolls the tape so that the newest six rows are in view.
     void bandRollt()
     {
@@ -208,7 +262,8 @@ private slots:
     {
         Rechner r;
         auto* f = r.f;
-        for (int i : {10, 12, 13}) QVERIFY(!f->knopf(i)->isEnabled());
+        for (int i : {12, 13}) QVERIFY(!f->knopf(i)->isEnabled());
+        QVERIFY(f->knopf(10)->isEnabled());
         QCOMPARE(f->knopf(11), nullptr);
         QCOMPARE(f->knopfSchliessen()->text(), QStringLiteral("Schließen"));
 
