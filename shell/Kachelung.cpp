@@ -22,11 +22,21 @@ struct Reihe {
 
 }  // namespace
 
-QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche, bool untereinander)
+namespace {
+
+struct Versuch {
+    QList<QRect> plaetze;
+    int ueberlauf = 0;  // how far the rows reach beyond the area, across them
+};
+
+// One packing: the windows in the order `reihenfolge`; a resizable window needs its usable extent
+// along the rows, or only its minimum when `knapp`.
+Versuch Packen(const QList<Kachel>& fenster, const QList<int>& reihenfolge, const QRect& flaeche, bool untereinander,
+               bool knapp)
 {
     const int n = int(fenster.size());
-    QList<QRect> ergebnis(n);
-    if (n == 0) return ergebnis;
+    Versuch v;
+    v.plaetze.resize(n);
     const QSize raum = Gedreht(flaeche.size(), untereinander);
 
     // Each window's need along the row and across it.
@@ -39,8 +49,7 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
             laenge[i] = g.width();
             quer[i] = g.height();
         } else {
-            // Never squeezed below what it has now or a third of the area, whichever is less.
-            const int brauchbar = std::min(raum.width() / 3, g.width());
+            const int brauchbar = knapp || !k.brauchbar.isValid() ? 0 : Gedreht(k.brauchbar, untereinander).width();
             laenge[i] = std::min(std::max(mi.width(), brauchbar), std::max(ma.width(), mi.width()));
             quer[i] = mi.height();
         }
@@ -49,7 +58,7 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
     // Rows filled in order; a window that does not fit opens the next row.
     QList<Reihe> reihen;
     int belegt = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i : reihenfolge) {
         if (reihen.isEmpty() || (belegt > 0 && belegt + laenge[i] > raum.width())) {
             reihen.append(Reihe{});
             belegt = 0;
@@ -67,6 +76,7 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
         querSumme += r.quer;
         dehnbar += r.dehnbar ? 1 : 0;
     }
+    v.ueberlauf = std::max(0, querSumme - raum.height());
     if (const int rest = raum.height() - querSumme; rest > 0 && dehnbar > 0) {
         int k = 0;
         for (Reihe& r : reihen)
@@ -107,12 +117,43 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
                                                                       quer[i]));
             const QSize s = Gedreht(QSize(l[i], h), untereinander);
             const QPoint p = untereinander ? QPoint(y, x) : QPoint(x, y);
-            ergebnis[i] = QRect(flaeche.topLeft() + p, s);
+            v.plaetze[i] = QRect(flaeche.topLeft() + p, s);
             x += l[i];
         }
         y += r.quer;
     }
-    return ergebnis;
+    return v;
+}
+
+}  // namespace
+
+QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche, bool untereinander)
+{
+    const int n = int(fenster.size());
+    if (n == 0) return {};
+    // The windows as given (the active one first); failing that, the fixed ones grouped by their
+    // extent across the rows, so that windows of like height share a row, and the resizable ones
+    // after them. Each order first with room to work in the resizable windows, then with their
+    // minimum only. The first that fits wins, else the one that reaches out the least.
+    QList<int> gegeben(n);
+    for (int i = 0; i < n; ++i) gegeben[i] = i;
+    QList<int> gruppiert = gegeben;
+    std::stable_sort(gruppiert.begin(), gruppiert.end(), [&](int a, int b) {
+        if (fenster[a].fest != fenster[b].fest) return fenster[a].fest;
+        const int qa = Gedreht(fenster[a].groesse, untereinander).height();
+        const int qb = Gedreht(fenster[b].groesse, untereinander).height();
+        return fenster[a].fest && qa > qb;
+    });
+    Versuch beste;
+    bool erster = true;
+    for (bool knapp : {false, true})
+        for (const QList<int>* reihenfolge : {&gegeben, &gruppiert}) {
+            Versuch v = Packen(fenster, *reihenfolge, flaeche, untereinander, knapp);
+            if (v.ueberlauf == 0) return v.plaetze;
+            if (erster || v.ueberlauf < beste.ueberlauf) beste = v;
+            erster = false;
+        }
+    return beste.plaetze;
 }
 
 }  // namespace pelagrix

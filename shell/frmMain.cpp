@@ -547,6 +547,9 @@ void frmMain::anordnen(bool untereinander)
         k.minimum = f->minimumSize().expandedTo(f->minimumSizeHint());
         k.maximum = f->maximumSize();
         k.fest = f->minimumSize() == f->maximumSize();
+        // The editor is for reading and writing: a third of the area, or what it has if less.
+        if (qobject_cast<Editor*>(f->widget()))
+            k.brauchbar = f->size().boundedTo(Clientbereich().size() / 3).expandedTo(k.minimum);
         kacheln << k;
     }
     const QList<QRect> plaetze = Kacheln_anordnen(kacheln, Clientbereich(), untereinander);

@@ -11,12 +11,20 @@ namespace {
 
 Kachel Fest(int b, int h)
 {
-    return {QSize(b, h), QSize(b, h), QSize(b, h), true};
+    return {QSize(b, h), QSize(b, h), QSize(b, h), true, {}};
 }
 
 Kachel Frei(int b, int h, int minB = 100, int minH = 60, int maxB = QWIDGETSIZE_MAX, int maxH = QWIDGETSIZE_MAX)
 {
-    return {QSize(b, h), QSize(minB, minH), QSize(maxB, maxH), false};
+    return {QSize(b, h), QSize(minB, minH), QSize(maxB, maxH), false, {}};
+}
+
+// The editor as the main window describes it: usable at a third of the area or its present size.
+Kachel Editor(int b, int h, QSize flaeche)
+{
+    Kachel k = Frei(b, h, 150, 100);
+    k.brauchbar = QSize(b, h).boundedTo(flaeche / 3).expandedTo(k.minimum);
+    return k;
 }
 
 QString Text(const QRect& r)
@@ -38,8 +46,8 @@ private slots:
         QTest::addColumn<QSize>("flaeche");
         QTest::addColumn<bool>("untereinander");
         QTest::addColumn<bool>("passt");  // the windows fit into the area together
-        const QList<Kachel> vierUndEditor{Fest(420, 300), Frei(900, 600, 200, 100), Fest(380, 250), Fest(450, 330),
-                                          Fest(400, 280)};
+        const QList<Kachel> vierUndEditor{Fest(420, 300), Editor(900, 600, {1280, 700}), Fest(380, 250),
+                                          Fest(450, 330), Fest(400, 280)};
         for (bool u : {false, true}) {
             const char* art = u ? "untereinander" : "nebeneinander";
             QTest::newRow(qPrintable(QStringLiteral("vier Werkzeuge und Editor, %1").arg(art)))
@@ -49,15 +57,21 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("zu viele feste: weitere Reihen, %1").arg(art)))
                 << QList<Kachel>(5, Fest(400, 300)) << QSize(1000, 700) << u << false;
             QTest::newRow(qPrintable(QStringLiteral("Editor allein, %1").arg(art)))
-                << QList<Kachel>{Frei(300, 200)} << QSize(1000, 700) << u << true;
+                << QList<Kachel>{Editor(300, 200, {1000, 700})} << QSize(1000, 700) << u << true;
             QTest::newRow(qPrintable(QStringLiteral("Zeichnung mit Höchstmaß und Editor, %1").arg(art)))
                 << QList<Kachel>{Frei(377, 396, 131, 150, 631, 650), Frei(800, 500), Fest(500, 400)} << QSize(1280, 700)
                 << u << true;
+            // In the given order the rows would reach below the area; grouped by height they fit.
+            QTest::newRow(qPrintable(QStringLiteral("Editor, Zeichnung und drei Rechner, %1").arg(art)))
+                << QList<Kachel>{Editor(900, 600, {1280, 665}), Fest(422, 250), Fest(600, 350),
+                                 Frei(630, 650, 131, 150, 631, 650), Fest(540, 260)}
+                << QSize(1280, 665) << u << true;
             QTest::newRow(qPrintable(QStringLiteral("Fenster größer als die Fläche, %1").arg(art)))
                 << QList<Kachel>{Fest(1100, 800), Frei(500, 400)} << QSize(1000, 700) << u << false;
         }
         QTest::newRow("Editor zwischen breiten Werkzeugen")
-            << QList<Kachel>{Fest(600, 400), Frei(1000, 600, 150, 100), Fest(600, 300)} << QSize(1280, 760) << false << true;
+            << QList<Kachel>{Fest(600, 400), Editor(1000, 600, {1280, 760}), Fest(600, 300)} << QSize(1280, 760) << false
+            << true;
     }
 
     void anordnen()
@@ -80,13 +94,10 @@ private slots:
             QVERIFY2(r[i].width() >= k.minimum.width() && r[i].height() >= k.minimum.height(), qPrintable(wo));
             QVERIFY2(r[i].width() <= k.maximum.width() && r[i].height() <= k.maximum.height(), qPrintable(wo));
             if (passt) QVERIFY2(bereich.contains(r[i]), qPrintable(wo));
-            if (!k.fest) {
-                // Usable: along the tiling at least a third of the area or what it had before.
+            if (k.brauchbar.isValid() && passt) {
+                // The editor is not squeezed below its usable size while the windows fit.
                 const int laenge = untereinander ? r[i].height() : r[i].width();
-                const int soll = std::min({untereinander ? flaeche.height() / 3 : flaeche.width() / 3,
-                                           untereinander ? k.groesse.height() : k.groesse.width(),
-                                           untereinander ? k.maximum.height() : k.maximum.width()});
-                QVERIFY2(laenge >= soll, qPrintable(wo));
+                QVERIFY2(laenge >= (untereinander ? k.brauchbar.height() : k.brauchbar.width()), qPrintable(wo));
             }
         }
     }
