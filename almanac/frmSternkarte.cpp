@@ -83,12 +83,14 @@ Sternkartenbild::Sternkartenbild(QWidget* eltern) : QWidget(eltern)
 void Sternkartenbild::setzen(std::vector<Kartenelement> elemente)
 {
     m_elemente = std::move(elemente);
+    m_felderSeite = -1;
     update();
 }
 
 void Sternkartenbild::anhaengen(const std::vector<Kartenelement>& elemente)
 {
     m_elemente.insert(m_elemente.end(), elemente.begin(), elemente.end());
+    m_felderSeite = -1;
     update();
 }
 
@@ -139,10 +141,14 @@ void Sternkartenbild::render(QPainter& p, const QRectF& ziel) const
         return f;
     };
     // Names near an edge move inside rather than lose their end, and none covers another.
-    const auto felder = Sternkarte_Beschriftungen(m_elemente, seite, [&](const Kartenelement& e) {
-        const QFontMetricsF fm(schrift(e));
-        return Textmass{fm.horizontalAdvance(Text(e.Text)), fm.height()};
-    });
+    if (m_felderSeite != seite) {
+        m_felder = Sternkarte_Beschriftungen(m_elemente, seite, [&](const Kartenelement& e) {
+            const QFontMetricsF fm(schrift(e));
+            return Textmass{fm.horizontalAdvance(Text(e.Text)), fm.height()};
+        });
+        m_felderSeite = seite;
+    }
+    const auto& felder = m_felder;
     std::size_t n = 0;
     for (const Kartenelement& e : m_elemente) {
         QPen stift(Farbe(e.Farbe), strich);
