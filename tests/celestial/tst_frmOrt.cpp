@@ -191,6 +191,7 @@ private slots:
         QCOMPARE(g->zeichnung().R, 9.4);
         QCOMPARE(g->rahmen()->minimumSize(), QSize(131, 150));
         QCOMPARE(g->rahmen()->maximumSize(), QSize(631, 650));
+        QVERIFY(!(g->rahmen()->windowFlags() & Qt::WindowMaximizeButtonHint));
         // A wide, low window keeps the plot square and centred.
         g->rahmen()->resize(420, 250);
         const QRect quadrat = g->Pic1()->geometry();
