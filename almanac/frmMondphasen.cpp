@@ -24,8 +24,13 @@ frmMondphasen::frmMondphasen(Hauptfensterdienste& dienste, QWidget* eltern)
     meldungsname(m_utc, QStringLiteral("UTC"));
 
     ergebnisrahmen()->setTitle(QStringLiteral(" Mondphasen "));
-    for (std::size_t i = 0; i < m_ergebnis.size(); ++i)
+    // Room for a whole date and time from the start, so that the window does not change its size
+    // with the first result.
+    for (std::size_t i = 0; i < m_ergebnis.size(); ++i) {
         m_ergebnis[i] = ergebnis(QString::fromUtf8(MONDPHASEN_BESCHRIFTUNG[i]));
+        QLabel* l = m_ergebnis[i];
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000   00:00")) + 2 * l->margin() + 6);
+    }
 }
 
 QString frmMondphasen::rahmentitel() const

@@ -38,7 +38,7 @@ namespace pelagrix {
 
 namespace {
 
-constexpr double KARTENRAND = 91.0;
+constexpr double KARTENRAND = STERNKARTE_RAND;
 // Chart side in pixels at which the texts have their nominal size; larger prints and exports
 // scale them with the chart, so a page looks like the screen.
 constexpr double BEZUGSSEITE = 440.0;
@@ -83,12 +83,14 @@ Sternkartenbild::Sternkartenbild(QWidget* eltern) : QWidget(eltern)
 void Sternkartenbild::setzen(std::vector<Kartenelement> elemente)
 {
     m_elemente = std::move(elemente);
+    m_felderSeite = -1;
     update();
 }
 
 void Sternkartenbild::anhaengen(const std::vector<Kartenelement>& elemente)
 {
     m_elemente.insert(m_elemente.end(), elemente.begin(), elemente.end());
+    m_felderSeite = -1;
     update();
 }
 
@@ -132,6 +134,22 @@ void Sternkartenbild::render(QPainter& p, const QRectF& ziel) const
         return QPointF(ziel.left() + (x + KARTENRAND) * s, ziel.top() + (KARTENRAND - y) * s);
     };
 
+    auto schrift = [&](const Kartenelement& e) {
+        QFont f = font();
+        f.setPixelSize(std::max(1, int(std::lround(e.Punktgroesse * 1.6 * faktor))));
+        f.setBold(e.Fett);
+        return f;
+    };
+    // Names near an edge move inside rather than lose their end, and none covers another.
+    if (m_felderSeite != seite) {
+        m_felder = Sternkarte_Beschriftungen(m_elemente, seite, [&](const Kartenelement& e) {
+            const QFontMetricsF fm(schrift(e));
+            return Textmass{fm.horizontalAdvance(Text(e.Text)), fm.height()};
+        });
+        m_felderSeite = seite;
+    }
+    const auto& felder = m_felder;
+    std::size_t n = 0;
     for (const Kartenelement& e : m_elemente) {
         QPen stift(Farbe(e.Farbe), strich);
         switch (e.Art) {
@@ -148,17 +166,11 @@ void Sternkartenbild::render(QPainter& p, const QRectF& ziel) const
             p.drawLine(punkt(e.X1, e.Y1), punkt(e.X2, e.Y2));
             break;
         case Elementart::Text: {
-            QFont schrift = font();
-            schrift.setPixelSize(std::max(1, int(std::lround(e.Punktgroesse * 1.6 * faktor))));
-            schrift.setBold(e.Fett);
-            p.setFont(schrift);
+            p.setFont(schrift(e));
             p.setPen(Farbe(e.Farbe));
-            const QFontMetricsF fm(schrift);
+            const Beschriftungsfeld& f = felder[n++];
+            const QRectF r(ziel.left() + f.x, ziel.top() + f.y, f.breite, f.hoehe);
             const QString text = Text(e.Text);
-            QRectF r(punkt(e.X1, e.Y1), QSizeF(fm.horizontalAdvance(text), fm.height()));
-            // Names near the right or lower edge move inside rather than lose their end.
-            if (r.right() > ziel.right()) r.moveRight(ziel.right());
-            if (r.bottom() > ziel.bottom()) r.moveBottom(ziel.bottom());
             p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
             break;
         }

@@ -76,6 +76,10 @@ protected:
 
 private:
     std::vector<Kartenelement> m_elemente;
+    // Where the texts went at the chart side m_felderSeite; placing them anew at every mouse
+    // movement would slow the crosshair down.
+    mutable std::vector<Beschriftungsfeld> m_felder;
+    mutable double m_felderSeite = -1;
     std::array<Kartenlinie, 3> m_arme{};
     bool m_fadenkreuz = false;
     QLabel* m_label7;

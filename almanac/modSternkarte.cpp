@@ -421,6 +421,21 @@ std::vector<Kartenelement> Elemente_Grundkarte(const Sternkatalog& k)
     };
 }
 
+std::vector<Beschriftungsfeld> Sternkarte_Beschriftungen(const std::vector<Kartenelement>& elemente, double seite,
+                                                         const std::function<Textmass(const Kartenelement&)>& mass)
+{
+    const double s = seite / (2 * STERNKARTE_RAND);
+    std::vector<Beschriftungswunsch> wuensche;
+    for (const Kartenelement& e : elemente) {
+        if (e.Art != Elementart::Text) continue;
+        const Textmass m = mass(e);
+        const bool mitte = e.X1 == 0 && e.Y1 == 0;
+        wuensche.push_back({{(e.X1 + STERNKARTE_RAND) * s, (STERNKARTE_RAND - e.Y1) * s, m.breite, m.hoehe},
+                            mitte ? 1.0 : e.X1, mitte ? 0.0 : -e.Y1});
+    }
+    return Beschriftungen_platzieren(wuensche, {0, 0, seite, seite});
+}
+
 std::vector<Kartenelement> Elemente_Horizontgitter()
 {
     constexpr auto E = Kartenebene::Horizontgitter;

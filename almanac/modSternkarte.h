@@ -11,7 +11,10 @@
 
 #include "almanac/modSternkartenkatalog.h"
 
+#include "core/modBeschriftung.h"
+
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +181,13 @@ struct Kartenebenen {
 
 // The whole chart in drawing order: frame, the chosen layers, the objects.
 std::vector<Kartenelement> Sternkarte_zeichnen(const Sternkatalog& k, const Kartenebenen& ebenen);
+// The chart's visible square runs from -STERNKARTE_RAND to +STERNKARTE_RAND both ways.
+inline constexpr double STERNKARTE_RAND = 91.0;
+// The boxes of the chart's texts, in their order, on a chart of seite x seite pixels: each at its
+// corner or, where it would leave the chart or cover a text before it, moved the least (away from
+// the zenith, preferably). The frame's letters come first and so keep their places.
+std::vector<Beschriftungsfeld> Sternkarte_Beschriftungen(const std::vector<Kartenelement>& elemente, double seite,
+                                                         const std::function<Textmass(const Kartenelement&)>& mass);
 // Single layers, for drawing one on top of the present chart when its box is checked.
 std::vector<Kartenelement> Elemente_Grundkarte(const Sternkatalog& k);
 std::vector<Kartenelement> Elemente_Horizontgitter();

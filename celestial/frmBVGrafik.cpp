@@ -85,8 +85,10 @@ QSize frmBVGrafik::sizeHint() const
 
 void frmBVGrafik::standardPlatzierung(QMdiSubWindow* rahmen)
 {
+    // No maximise box: the drawing's largest size is far below the area's, so a maximised window
+    // would only sit in a corner with its drawing at that size.
     rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+                           | Qt::WindowCloseButtonHint);
     // The frame is what the user drags, so the limits go on it and leave with it.
     rahmen->setMinimumSize(BVGRAFIK_MIN_BREITE, BVGRAFIK_MIN_HOEHE);
     rahmen->setMaximumSize(BVGRAFIK_MAX_BREITE, BVGRAFIK_MAX_HOEHE);

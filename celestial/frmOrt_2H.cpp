@@ -1,5 +1,7 @@
 #include "celestial/frmOrt_2H.h"
 
+#include "core/Nebenplatz.h"
+
 #include "celestial/frmBVGrafik.h"
 #include "celestial/frmVersegelung.h"
 #include "celestial/modBVGrafik.h"
@@ -288,9 +290,10 @@ void frmOrt_2H::linieAnlegen(int i)
     }
     e->setColumnStretch(2, 1);
 
+    // A plot of the old body would show a fix that no longer holds: it closes with the change.
     connect(l.gestirn, &QComboBox::currentIndexChanged, this, [this, i] {
         Standardknopf_setzen(i);
-        geaendert(i, false);
+        geaendert(i, true);
     });
     for (Hemisphaere* h : {l.vzPhi, l.vzLambda})
         connect(h, &Hemisphaere::umgeschaltet, this, [this, i] {
@@ -421,6 +424,18 @@ void frmOrt_2H::Standardknopf_setzen(int linie)
 {
     m_standard = linie;
     for (int i = 0; i < 3; ++i) m_linie[std::size_t(i)].rechne->setDefault(i == linie);
+}
+
+void frmOrt_2H::grafikPlatzieren()
+{
+    QMdiSubWindow* plot = m_grafikfenster ? m_grafikfenster->rahmen() : nullptr;
+    QWidget* bereich = rahmen() ? rahmen()->parentWidget() : nullptr;
+    if (!plot || !bereich || plot->parentWidget() != bereich) return;
+    // The fix must stay readable beside its plot: the plot goes next to this window, and where
+    // the area is too small for that, at least off the position frame.
+    const QRect schutz(m_positionRahmen->mapTo(bereich, QPoint(0, 0)), m_positionRahmen->size());
+    plot->setGeometry(Platz_daneben(rahmen()->geometry(), m_positionRahmen->isVisible() ? schutz : QRect(),
+                                    plot->size(), plot->minimumSize(), bereich->rect()));
 }
 
 void frmOrt_2H::grafikSchliessen()
@@ -609,6 +624,7 @@ void frmOrt_2H::cmdGrafik_Click()
         if (!g) return;
         m_grafikfenster = g;
         g->zeichnen(z);
+        grafikPlatzieren();
         g->setFocus(Qt::OtherFocusReason);
     }, this);
 }

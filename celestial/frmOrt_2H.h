@@ -113,6 +113,8 @@ private:
     void Standardknopf_setzen(int linie);
     // The change rules: 1 closes the plot, 2 resets the position, 3 clears the line's results.
     void grafikSchliessen();
+    // Puts the open plot beside this window, off the position frame.
+    void grafikPlatzieren();
     void positionZuruecksetzen();
     void linieZuruecksetzen(int linie);
     void geaendert(int linie, bool grafikSchliessen);

@@ -344,6 +344,13 @@ void Rechnerfenster::seitenbereich(QWidget* inhalt)
 void Rechnerfenster::cmdBerechnen_Click()
 {
     Fehlerfalle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); }, this);
+    // The window has a fixed size: a result longer than the room its label was given would be
+    // cut, so the window grows to show it whole.
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (l->isVisibleTo(this) && l->sizeHint().width() > l->width()) {
+            groesseAnpassen();
+            break;
+        }
 }
 
 void Rechnerfenster::cmdProtokoll_Click()

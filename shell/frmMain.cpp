@@ -1,4 +1,6 @@
 #include "shell/frmMain.h"
+
+#include "shell/Kachelung.h"
 #include "core/Sanduhr.h"
 
 #include "core/Formatierung.h"
@@ -539,47 +541,22 @@ void frmMain::anordnen(bool untereinander)
     for (QMdiSubWindow* f : fenster)
         if (f->isMaximized()) f->showNormal();
 
-    // Rows (or columns) one after the other across the whole area. A tool window of fixed size
-    // keeps its extent; the resizable windows share what is left. When that does not fit, every
-    // window gets an equal share.
-    const QRect flaeche = Clientbereich();
-    const int gesamt = untereinander ? flaeche.height() : flaeche.width();
-    auto minimum = [&](QMdiSubWindow* f) { return untereinander ? f->minimumHeight() : f->minimumWidth(); };
-    auto maximum = [&](QMdiSubWindow* f) { return untereinander ? f->maximumHeight() : f->maximumWidth(); };
-    auto fest = [&](QMdiSubWindow* f) { return minimum(f) == maximum(f); };
-    int festSumme = 0, freiMinimum = 0, frei = 0;
+    // Fixed tool windows keep their size, the resizable ones (editor, drawings) share the rest;
+    // what does not fit beside the others wraps into a further row or column.
+    QList<Kachel> kacheln;
     for (QMdiSubWindow* f : fenster) {
-        if (fest(f)) {
-            festSumme += minimum(f);
-        } else {
-            ++frei;
-            freiMinimum += minimum(f);
-        }
+        Kachel k;
+        k.groesse = f->size();
+        k.minimum = f->minimumSize().expandedTo(f->minimumSizeHint());
+        k.maximum = f->maximumSize();
+        k.fest = f->minimumSize() == f->maximumSize();
+        // The editor is for reading and writing: a third of the area, or what it has if less.
+        if (qobject_cast<Editor*>(f->widget()))
+            k.brauchbar = f->size().boundedTo(Clientbereich().size() / 3).expandedTo(k.minimum);
+        kacheln << k;
     }
-    QList<int> anteile;
-    if (festSumme + freiMinimum <= gesamt) {
-        const int rest = gesamt - festSumme;
-        int k = 0;
-        for (QMdiSubWindow* f : fenster) {
-            if (fest(f)) {
-                anteile << minimum(f);
-            } else {
-                anteile << rest * (k + 1) / frei - rest * k / frei;
-                ++k;
-            }
-        }
-    } else {
-        for (int i = 0; i < n; ++i) anteile << gesamt * (i + 1) / n - gesamt * i / n;
-    }
-
-    int position = 0;
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* f = fenster[i];
-        const QRect platz = untereinander ? QRect(0, position, flaeche.width(), anteile[i])
-                                          : QRect(position, 0, anteile[i], flaeche.height());
-        f->setGeometry(QRect(platz.topLeft(), platz.size().expandedTo(f->minimumSize()).boundedTo(f->maximumSize())));
-        position += anteile[i];
-    }
+    const QList<QRect> plaetze = Kacheln_anordnen(kacheln, Clientbereich(), untereinander);
+    for (int i = 0; i < n; ++i) fenster[i]->setGeometry(plaetze[i]);
 }
 
 void frmMain::fenstermenueFuellen()

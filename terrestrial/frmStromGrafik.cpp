@@ -28,8 +28,10 @@ QSize frmStromGrafik::sizeHint() const
 
 void frmStromGrafik::standardPlatzierung(QMdiSubWindow* rahmen)
 {
+    // No maximise box: the drawing's largest size is far below the area's, so a maximised window
+    // would only sit in a corner with its drawing at that size.
     rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+                           | Qt::WindowCloseButtonHint);
     // The frame is what the user drags, so the limits go on it; they leave with the frame.
     rahmen->setMinimumSize(STROMGRAFIK_MIN_BREITE, STROMGRAFIK_MIN_HOEHE);
     rahmen->setMaximumSize(STROMGRAFIK_MAX_BREITE, STROMGRAFIK_MAX_HOEHE);

@@ -3,6 +3,7 @@
 #include "core/Formatierung.h"
 #include "core/modFehlerbehandlung.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -44,6 +45,11 @@ void Zeichenflaeche::render(QPainter& p, const QRectF& ziel) const
         const Zeichenpunkt b = m_zeichnung.abbilden(q, ziel.width(), ziel.height());
         return QPointF(ziel.left() + b.x, ziel.top() + b.y);
     };
+    const QFontMetricsF fm(p.font());
+    const auto felder = m_zeichnung.beschriftungen(ziel.width(), ziel.height(), [&](const std::string& t) {
+        return Textmass{fm.horizontalAdvance(Text(t)), fm.height()};
+    });
+    std::size_t n = 0;
     for (const Zeichenelement& e : m_zeichnung.elemente) {
         QPen stift(Farbe(e.farbe), e.stiftbreite);
         stift.setCapStyle(Qt::RoundCap);
@@ -51,9 +57,9 @@ void Zeichenflaeche::render(QPainter& p, const QRectF& ziel) const
         if (e.art == Zeichenelement::Art::Linie) {
             p.drawLine(punkt(e.von), punkt(e.bis));
         } else {
-            const QPointF o = punkt(e.von);
-            p.drawText(QRectF(o, QSizeF(ziel.width() * 2, ziel.height() * 2)), Qt::AlignLeft | Qt::AlignTop,
-                       Text(e.text));
+            const Beschriftungsfeld& f = felder[n++];
+            p.drawText(QRectF(ziel.left() + f.x, ziel.top() + f.y, f.breite, f.hoehe),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Text(e.text));
         }
     }
     p.restore();

@@ -67,7 +67,7 @@ Zeichnung Grenzkurs_Zeichnung(const Grenzkurse& k)
         const Zeichenpunkt ende{4.0 * CosG(a), 4.0 * SinG(a)};
         z.linie({0, 0}, ende, Zeichenfarbe::Schwarz, 2);
         const Zeichenpunkt stand = Pfeil(z, ende.x, ende.y, a, 35, Zeichenfarbe::Schwarz, 2);
-        z.text(stand, namen[i], Zeichenfarbe::Schwarz);
+        z.text(stand, namen[i], Zeichenfarbe::Schwarz, {CosG(a), SinG(a)});
     }
     return z;
 }

@@ -14,12 +14,25 @@ Zeichenpunkt Zeichnung::abbilden(Zeichenpunkt p, double breite, double hoehe) co
 
 void Zeichnung::linie(Zeichenpunkt von, Zeichenpunkt bis, Zeichenfarbe farbe, int stiftbreite)
 {
-    elemente.push_back({Zeichenelement::Art::Linie, von, bis, farbe, stiftbreite, {}});
+    elemente.push_back({Zeichenelement::Art::Linie, von, bis, farbe, stiftbreite, {}, {1, 0}});
 }
 
-void Zeichnung::text(Zeichenpunkt ort, const std::string& t, Zeichenfarbe farbe)
+void Zeichnung::text(Zeichenpunkt ort, const std::string& t, Zeichenfarbe farbe, Zeichenpunkt richtung)
 {
-    elemente.push_back({Zeichenelement::Art::Text, ort, ort, farbe, 1, t});
+    elemente.push_back({Zeichenelement::Art::Text, ort, ort, farbe, 1, t, richtung});
+}
+
+std::vector<Beschriftungsfeld> Zeichnung::beschriftungen(double breite, double hoehe,
+                                                         const std::function<Textmass(const std::string&)>& mass) const
+{
+    std::vector<Beschriftungswunsch> wuensche;
+    for (const Zeichenelement& e : elemente) {
+        if (e.art != Zeichenelement::Art::Text) continue;
+        const Zeichenpunkt o = abbilden(e.von, breite, hoehe);
+        const Textmass m = mass(e.text);
+        wuensche.push_back({{o.x, o.y, m.breite, m.hoehe}, e.richtung.x, -e.richtung.y});
+    }
+    return Beschriftungen_platzieren(wuensche, {0, 0, breite, hoehe});
 }
 
 void Zeichnung::achsen()

@@ -3,6 +3,9 @@
 // of the terrestrial tools (current triangle, limiting courses). The window paints the elements
 // in order; everything here is plain geometry without Qt.
 
+#include "core/modBeschriftung.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,11 @@ struct Zeichenelement {
     Zeichenfarbe farbe = Zeichenfarbe::Schwarz;  // pen colour; a text is written in it too
     int stiftbreite = 1;                         // pen width in pixels
     std::string text;                            // UTF-8
+    // A text that must give way to another or to the edge moves preferably this way (drawing
+    // units, y up): away from the figure it names.
+    Zeichenpunkt richtung{1, 0};
 };
+
 
 // The user scale: x runs from links (left edge) to rechts, y from oben (top edge) to unten.
 struct Zeichnung {
@@ -32,7 +39,11 @@ struct Zeichnung {
     Zeichenpunkt abbilden(Zeichenpunkt p, double breite, double hoehe) const;
 
     void linie(Zeichenpunkt von, Zeichenpunkt bis, Zeichenfarbe farbe, int stiftbreite);
-    void text(Zeichenpunkt ort, const std::string& text, Zeichenfarbe farbe);
+    void text(Zeichenpunkt ort, const std::string& text, Zeichenfarbe farbe, Zeichenpunkt richtung = {1, 0});
+    // The boxes of the texts, in their order, in a drawing area of breite x hoehe pixels: each at
+    // its corner or moved the least so that none leaves the area or covers another.
+    std::vector<Beschriftungsfeld> beschriftungen(double breite, double hoehe,
+                                                  const std::function<Textmass(const std::string&)>& mass) const;
     // The two axes through the origin from edge to edge: the vertical one first.
     void achsen();
 };

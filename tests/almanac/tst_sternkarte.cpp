@@ -67,10 +67,61 @@ QList<int> Objekte(const std::vector<Kartenelement>& v, Kartenebene ebene)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(SternkartenEingabe)
+
 class TstSternkarte : public QObject {
     Q_OBJECT
 
 private slots:
+    // On the smallest and the largest chart every text stays whole and clear of every other:
+    // the frame's letters keep their places, the ring's degrees and the names give way ("N" and
+    // "0°", "E" and "90°" always meet; Mirach stands just above the north point in the first row).
+    void beschriftungen_data()
+    {
+        QTest::addColumn<SternkartenEingabe>("eingabe");
+        QTest::addColumn<double>("seite");
+        const struct {
+            const char* name;
+            SternkartenEingabe e;
+        } faelle[] = {
+            {"Mirach am Nordpunkt, 57°30'N", Eingabe(2024, 12, 21, 7.2, 0.0, 57.5, 0.0)},
+            {"Kiel, Januarabend", Eingabe(2024, 1, 15, 21.0, 1.0, 54.32, 10.13)},
+            {"Äquator", Eingabe(2024, 3, 20, 22.0, 0.0, 0.0, 0.0)},
+            {"Südbreite", Eingabe(2024, 8, 1, 23.0, 0.0, -33.9, 18.4)},
+        };
+        for (const auto& f : faelle)
+            for (double seite : {420.0, 620.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 px").arg(QString::fromUtf8(f.name)).arg(seite)))
+                    << f.e << seite;
+    }
+    void beschriftungen()
+    {
+        QFETCH(SternkartenEingabe, eingabe);
+        QFETCH(double, seite);
+        const Sternkarte s = Sternkarte_berechnen(eingabe);
+        const std::vector<Kartenelement> v = Sternkarte_zeichnen(s.Katalog, {true, true, true, true});
+        // As the window writes them, a little generously.
+        auto mass = [seite](const Kartenelement& e) {
+            const double pixel = e.Punktgroesse * 1.6 * seite / 440.0;
+            return Textmass{(e.Fett ? 0.7 : 0.62) * pixel * QString::fromStdString(e.Text).size(), 1.2 * pixel};
+        };
+        const auto felder = Sternkarte_Beschriftungen(v, seite, mass);
+        QStringList texte;
+        for (const auto& e : v)
+            if (e.Art == Elementart::Text) texte << QString::fromStdString(e.Text);
+        QCOMPARE(qsizetype(felder.size()), texte.size());
+        QCOMPARE(texte.first(), QStringLiteral("N"));
+        const double s1 = seite / (2 * STERNKARTE_RAND);
+        QCOMPARE(felder.front().x, (-2.0 + STERNKARTE_RAND) * s1);  // "N" where the frame puts it
+        const Beschriftungsfeld flaeche{0, 0, seite, seite};
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            const auto& a = felder[i];
+            QVERIFY2(a.liegtIn(flaeche), qPrintable(texte[int(i)] + " ragt hinaus"));
+            for (std::size_t j = i + 1; j < felder.size(); ++j)
+                QVERIFY2(!a.schneidet(felder[j]), qPrintable(texte[int(i)] + " deckt " + texte[int(j)]));
+        }
+    }
+
     // The chart's clock is the engine's: GHA Aries, and the pole star, whose place the chart
     // takes from the engine's moving position, come out the same.
     void zeit_und_nordstern_wie_motor_data()

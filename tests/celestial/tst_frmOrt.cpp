@@ -225,6 +225,7 @@ private slots:
         QCOMPARE(g->zeichnung().R, 9.4);
         QCOMPARE(g->rahmen()->minimumSize(), QSize(131, 150));
         QCOMPARE(g->rahmen()->maximumSize(), QSize(631, 650));
+        QVERIFY(!(g->rahmen()->windowFlags() & Qt::WindowMaximizeButtonHint));
         // A wide, low window keeps the plot square and centred.
         g->rahmen()->resize(420, 250);
         const QRect quadrat = g->Pic1()->geometry();
@@ -240,13 +241,14 @@ private slots:
         }
         QCOMPARE(bild.pixelColor(100, 30), g->palette().color(QPalette::WindowText));  // the meridian
 
-        // Another body for line 1: its results and the fix go, the plot stays.
+        // Another body for line 1: its results, the fix and the plot of that fix go.
         f->linie(0).gestirn->setCurrentIndex(1);
         QCOMPARE(ergebnisse(f, 0), QStringList(7, "---"));
         QCOMPARE(ergebnisse(f, 1), ERGEBNIS[1]);
         QCOMPARE(position(f), (QStringList{"---", "---", "---", "Besteckversetzung"}));
         QVERIFY(!f->knopfGrafik()->isEnabled());
-        QVERIFY(g && g->rahmen()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!g);
 
         // Line 2's time: line 2 cleared, the plot closes.
         f->linie(0).gestirn->setCurrentIndex(0);
@@ -268,6 +270,48 @@ private slots:
         QVERIFY(f->rahmen()->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!g);
+    }
+
+    void grafikDaneben_data()
+    {
+        QTest::addColumn<QSize>("bereich");
+        QTest::addColumn<int>("linien");
+        QTest::addColumn<bool>("ganzDaneben");  // room beside the window: the plot covers none of it
+        QTest::newRow("1280x700, 2 Linien") << QSize(1280, 700) << 2 << true;
+        QTest::newRow("1280x700, 3 Linien") << QSize(1280, 700) << 3 << true;
+        QTest::newRow("1000x700, 3 Linien") << QSize(1000, 700) << 3 << false;
+        QTest::newRow("800x600, 2 Linien") << QSize(800, 600) << 2 << false;
+    }
+    // The plot opens beside the window, and never over the position frame with the fix.
+    void grafikDaneben()
+    {
+        QFETCH(QSize, bereich);
+        QFETCH(int, linien);
+        QFETCH(bool, ganzDaneben);
+        Fensterumgebung u;
+        u.bereich.resize(bereich);
+        u.haupt.client = QRect(QPoint(0, 0), bereich);
+        u.bereich.show();
+        auto* f = u.oeffnen<frmOrt_2H>("frmOrt_2H");
+        for (int i = 0; i < linien; ++i) linieRechnen(f, i);
+        (linien == 2 ? f->knopfPosition2() : f->knopfPosition3())->click();
+        f->knopfGrafik()->click();
+        frmBVGrafik* g = f->grafikfenster();
+        QVERIFY(g && g->rahmen());
+        QGroupBox* position = nullptr;
+        for (QGroupBox* r : f->findChildren<QGroupBox*>())
+            if (r->title() == QStringLiteral(" Position: ")) position = r;
+        QVERIFY(position && position->isVisible());
+        const QRect schutz(position->mapTo(u.bereich.viewport(), QPoint(0, 0)), position->size());
+        const QRect plot = g->rahmen()->geometry();
+        const QString wo = QStringLiteral("Grafik %1,%2 %3x%4, Fenster %5,%6 %7x%8, Position %9,%10 %11x%12")
+                               .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())
+                               .arg(f->rahmen()->x()).arg(f->rahmen()->y()).arg(f->rahmen()->width()).arg(f->rahmen()->height())
+                               .arg(schutz.x()).arg(schutz.y()).arg(schutz.width()).arg(schutz.height());
+        QVERIFY2(!plot.intersects(schutz), qPrintable(wo));
+        QVERIFY2(u.bereich.viewport()->rect().contains(plot), qPrintable(wo));
+        if (ganzDaneben) QVERIFY2(!plot.intersects(f->rahmen()->geometry()), qPrintable(wo));
+        QVERIFY2(plot.width() >= 131 && plot.height() >= 150, qPrintable(wo));
     }
 
     void versegelung_data()

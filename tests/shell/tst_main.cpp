@@ -116,6 +116,7 @@ private slots:
     void platzierungNurMitSchalter();
     void werkzeugNurEinmal();
     void untereinanderUndNebeneinander();
+    void anordnenOhneUeberlappung();
     void dateimenueFolgtEditor();
     void druckenAktivesKind();
     void protokolldatei();
@@ -446,6 +447,40 @@ void TestMain::werkzeugNurEinmal()
     QTRY_VERIFY(!u.haupt->Werkzeug("frmFidK"));
     u.ausloesen("mnuFidK");
     QVERIFY(u.haupt->Werkzeug("frmFidK"));
+}
+
+// Five tool windows and the editor: however they are tiled, none covers another, the tools keep
+// their size and the editor keeps room to work in.
+void TestMain::anordnenOhneUeberlappung()
+{
+    Umgebung u;
+    u.haupt->resize(1280, 800);
+    for (const char* a : {"mnuFidK", "mnuStrom", "mnuGrenzkurs", "mnuMondphasen", "mnuKursbeschickung", "mnuEditor"})
+        u.ausloesen(QString::fromLatin1(a));
+    QMdiArea* bereich = u.haupt->mdiBereich();
+    const auto fenster = bereich->subWindowList();
+    QCOMPARE(fenster.size(), 6);
+    QList<QSize> groessen;
+    for (QMdiSubWindow* f : fenster) groessen << f->size();
+    const QRect c = u.haupt->Clientbereich();
+    for (const char* art : {"mnuNebeneinander", "mnuUntereinander"}) {
+        u.ausloesen(QString::fromLatin1(art));
+        QString lage;
+        for (QMdiSubWindow* f : fenster)
+            lage += QStringLiteral("%1 (%2,%3 %4x%5) ").arg(f->windowTitle()).arg(f->x()).arg(f->y()).arg(f->width()).arg(f->height());
+        lage = QString::fromLatin1(art) + ": " + lage;
+        for (int i = 0; i < fenster.size(); ++i) {
+            QMdiSubWindow* f = fenster[i];
+            for (int j = i + 1; j < fenster.size(); ++j)
+                QVERIFY2(!f->geometry().intersects(fenster[j]->geometry()), qPrintable(lage));
+            if (f->minimumSize() == f->maximumSize()) QVERIFY2(f->size() == groessen[i], qPrintable(lage));
+            if (qobject_cast<Editor*>(f->widget())) {
+                QVERIFY2(f->width() >= std::min(c.width() / 3, groessen[i].width())
+                             || f->height() >= std::min(c.height() / 3, groessen[i].height()),
+                         qPrintable(lage));
+            }
+        }
+    }
 }
 
 void TestMain::untereinanderUndNebeneinander()

@@ -236,6 +236,8 @@ private slots:
         QCOMPARE(r->size(), QSize(131, 150));
         r->resize(2000, 2000);
         QCOMPARE(r->size(), QSize(631, 650));
+        // No maximise box: the largest drawing is far below the area's size.
+        QVERIFY(!(r->windowFlags() & Qt::WindowMaximizeButtonHint));
         // Wide and low: the drawing takes the height and stays centred.
         r->resize(600, 300);
         QCoreApplication::processEvents();

@@ -40,6 +40,27 @@ QStringList Elemente(const Zeichnung& z)
     return l;
 }
 
+// Texts as the window writes them, a little generously: 8 pixels a character, 16 high.
+Textmass Geschaetzt(const std::string& t)
+{
+    return {8.0 * QString::fromStdString(t).size(), 16.0};
+}
+
+// Every text box inside the drawing and clear of every other; otherwise what is wrong.
+QString Beschriftungsfehler(const Zeichnung& z, double seite)
+{
+    const auto felder = z.beschriftungen(seite, seite, Geschaetzt);
+    const Beschriftungsfeld flaeche{0, 0, seite, seite};
+    auto text = [](const Beschriftungsfeld& f) { return QStringLiteral("(%1 %2 %3x%4)").arg(f.x).arg(f.y).arg(f.breite).arg(f.hoehe); };
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (!felder[i].liegtIn(flaeche)) return QStringLiteral("Text %1 %2 ragt hinaus").arg(i).arg(text(felder[i]));
+        for (std::size_t j = i + 1; j < felder.size(); ++j)
+            if (felder[i].schneidet(felder[j]))
+                return QStringLiteral("Text %1 %2 deckt Text %3 %4").arg(i).arg(text(felder[i])).arg(j).arg(text(felder[j]));
+    }
+    return {};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Sektorenlicht)
@@ -48,6 +69,27 @@ class TstGrenzkurs : public QObject {
     Q_OBJECT
 
 private slots:
+    // In the window's drawing of 240 pixels the two labels stay whole and apart, also when the
+    // two courses nearly coincide.
+    void beschriftungen_data()
+    {
+        QTest::addColumn<double>("erster");
+        QTest::addColumn<double>("zweiter");
+        QTest::newRow("rot und grün: 222 und 228") << 222.0 << 228.0;
+        QTest::newRow("rot und Hecklicht: 332,5 und 342,5") << 332.5 << 342.5;
+        QTest::newRow("grün und Hecklicht: 117,5 und 107,5") << 117.5 << 107.5;
+        QTest::newRow("fast gleich: 90 und 91") << 90.0 << 91.0;
+        QTest::newRow("nach rechts und oben: 90 und 0") << 90.0 << 0.0;
+        QTest::newRow("am Rand unten: 180 und 175") << 180.0 << 175.0;
+    }
+    void beschriftungen()
+    {
+        QFETCH(double, erster);
+        QFETCH(double, zweiter);
+        const QString fehler = Beschriftungsfehler(Grenzkurs_Zeichnung({erster, zweiter}), 240);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void berechnen_data()
     {
         QTest::addColumn<QString>("peilung");

@@ -45,12 +45,68 @@ QStringList Elemente(const Zeichnung& z)
 
 QString Massstab(const Zeichnung& z) { return Zahl(z.links) + " " + Zahl(z.oben) + " " + Zahl(z.rechts) + " " + Zahl(z.unten); }
 
+
+// Texts as the window writes them, a little generously: 8 pixels a character, 16 high.
+Textmass Geschaetzt(const std::string& t)
+{
+    return {8.0 * QString::fromStdString(t).size(), 16.0};
+}
+
+// Every text box inside the drawing and clear of every other; otherwise what is wrong.
+QString Beschriftungsfehler(const Zeichnung& z, double seite)
+{
+    const auto felder = z.beschriftungen(seite, seite, Geschaetzt);
+    const Beschriftungsfeld flaeche{0, 0, seite, seite};
+    auto text = [](const Beschriftungsfeld& f) { return QStringLiteral("(%1 %2 %3x%4)").arg(f.x).arg(f.y).arg(f.breite).arg(f.hoehe); };
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (!felder[i].liegtIn(flaeche)) return QStringLiteral("Text %1 %2 ragt hinaus").arg(i).arg(text(felder[i]));
+        for (std::size_t j = i + 1; j < felder.size(); ++j)
+            if (felder[i].schneidet(felder[j]))
+                return QStringLiteral("Text %1 %2 deckt Text %3 %4").arg(i).arg(text(felder[i])).arg(j).arg(text(felder[j]));
+    }
+    return {};
+}
+
 }  // namespace
 
 class TstStromGrafik : public QObject {
     Q_OBJECT
 
 private slots:
+    // At the smallest and the largest drawing the window allows, every label stays whole and
+    // none runs into another.
+    void beschriftungen_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QList<double>>("werte");  // FdW KdW StR StG KüG FüG
+        QTest::addColumn<double>("seite");
+        const struct {
+            const char* name;
+            int art;
+            QList<double> werte;
+        } faelle[] = {
+            {"2. Aufgabe KüG 045 FdW 5 StR 090 StG 5", 2, {5, 0, 90, 5, 45, 7.071}},
+            {"1. Aufgabe KdW 000 FdW 5 StR 090 StG 5", 1, {5, 0, 90, 5, 45, 7.071}},
+            {"1. Aufgabe KdW 270 FdW 6 StR 180 StG 2", 1, {6, 270, 180, 2, 251.6, 6.3}},
+            {"1. Aufgabe schwacher Strom längs", 1, {10, 0, 0, 0.5, 0, 10.5}},
+            {"2. Aufgabe Strom quer zum Kurs", 2, {2, 300, 90, 5, 45, 4.5}},
+        };
+        for (const auto& f : faelle)
+            for (double seite : {115.0, 620.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 px").arg(QString::fromUtf8(f.name)).arg(seite)))
+                    << f.art << f.werte << seite;
+    }
+    void beschriftungen()
+    {
+        QFETCH(int, art);
+        QFETCH(QList<double>, werte);
+        QFETCH(double, seite);
+        const Zeichnung z = art == 1 ? Strom1(werte[0], werte[1], werte[2], werte[3], werte[4], werte[5])
+                                     : Strom2(werte[0], werte[1], werte[2], werte[3], werte[4], werte[5]);
+        const QString fehler = Beschriftungsfehler(z, seite);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void zeichnungen_data()
     {
         QTest::addColumn<int>("art");  // 1 Strom1, 2 Strom2
