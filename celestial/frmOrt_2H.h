@@ -68,6 +68,8 @@ public:
     QPushButton* knopfLoeschen() const { return m_loeschen; }
     QPushButton* knopfSchliessen() const { return m_schliessen; }
     frmBVGrafik* grafikfenster() const { return m_grafikfenster; }
+    // The status-bar text while the window is active.
+    QString statuszeile() const;
     // What the window keeps of each line after its "Rechne" (DR position, intercept in sm, azimuth).
     const std::array<Standlinie, 3>& standlinien() const { return m_werte; }
 
@@ -112,6 +114,7 @@ private:
     // The change rules: 1 closes the plot, 2 resets the position, 3 clears the line's results.
     void grafikSchliessen();
     void positionZuruecksetzen();
+    void warnungSetzen(const QString& warnung);
     void linieZuruecksetzen(int linie);
     void geaendert(int linie, bool grafikSchliessen);
 
@@ -124,6 +127,9 @@ private:
     std::array<Standlinie, 3> m_werte{};
     Standlinienwerte m_arbeitswerte;  // the working values the last reduction left
     OrtErgebnis m_fix;
+    // "Schleifender Schnitt – Ort unsicher" while the fix shown has a glancing cut; it then
+    // stands in the status line instead of the number of lines.
+    QString m_warnung;
     int m_n = 1;
     int m_standard = 0;
 
