@@ -93,7 +93,7 @@ void BV_Guete(BVZeichnung& z, const OrtErgebnis& f, const Fixguete& g)
         hut.punkte = {f.p12, f.p13, f.p23};
         z.elemente.insert(z.elemente.begin(), hut);  // under the lines, not over them
     }
-    const double rand = z.R - 0.5;
+    const double rand = 0.97 * z.R;
     if (!g.warnung.empty()) {
         z.elemente.push_back(Textelement({-rand, -rand}, g.angabe, BVElement::Anker::UntenLinks));
         // The warning takes the bottom line and pushes the quality one line up.
@@ -156,7 +156,7 @@ BVZeichnung BV_Details(const BVZeichnung& grund, const OrtErgebnis& f, const std
         z.elemente.push_back(Textelement(start, "Versegelung", BVElement::Anker::UntenLinks));
     }
 
-    const double rand = R - 0.5;
+    const double rand = 0.97 * R;
     z.elemente.push_back(Textelement({rand, rand}, "Mitte " + Format_Breite(ursprung.phi) + " " +
                                                        Format_Laenge(ursprung.lambda),
                                      BVElement::Anker::ObenRechts));
