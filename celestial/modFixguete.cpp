@@ -153,7 +153,9 @@ BVZeichnung BV_Details(const BVZeichnung& grund, const OrtErgebnis& f, const std
         z.linie(start, {0, 0});
         Pfeil(z, 0, 0, std::atan2(-start.y, -start.x) * 180.0 / PI);
         z.stiftbreite = 1;
-        z.elemente.push_back(Textelement(start, "Versegelung", BVElement::Anker::UntenLinks));
+        // The label beside the middle of the run, clear of the DR mark and the line labels.
+        z.elemente.push_back(Textelement({start.x / 2.0 - R / 40.0, start.y / 2.0}, "Versegelung",
+                                         BVElement::Anker::ObenRechts));
     }
 
     const double rand = 0.97 * R;
