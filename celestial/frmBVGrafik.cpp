@@ -3,8 +3,12 @@
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
 #include "core/modDaten.h"
+#include "core/modDatenmodul.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -24,25 +28,45 @@ void BVZeichenflaeche::zeichnen(const BVZeichnung& z)
     update();
 }
 
+void BVZeichenflaeche::detailsSetzen(const BVZeichnung& details)
+{
+    m_details = details;
+    update();
+}
+
+void BVZeichenflaeche::detailsZeigen(bool an)
+{
+    m_detailsAn = an;
+    update();
+}
+
 void BVZeichenflaeche::render(QPainter& p, const QRectF& ziel) const
 {
     p.save();
     p.fillRect(ziel, palette().color(QPalette::Window));
     p.setClipRect(ziel);
     p.setRenderHint(QPainter::Antialiasing);
-    const double R = m_zeichnung.R;
-    if (!(R > 0)) {
-        p.restore();
-        return;
+    if (m_zeichnung.R > 0) {
+        elementeMalen(p, ziel, m_zeichnung);
+        if (m_detailsAn && m_details.R > 0) elementeMalen(p, ziel, m_details);
     }
+    p.restore();
+}
+
+void BVZeichenflaeche::elementeMalen(QPainter& p, const QRectF& ziel, const BVZeichnung& z) const
+{
+    const double R = z.R;
     const double massstab = ziel.width() / (2 * R);
     auto punkt = [&](Planpunkt q) {
         return QPointF(ziel.left() + (q.x + R) * massstab, ziel.top() + (R - q.y) * massstab);
     };
     const QColor farbe = palette().color(QPalette::WindowText);
-    for (const BVElement& e : m_zeichnung.elemente) {
+    QColor schatten = farbe;
+    schatten.setAlpha(50);
+    for (const BVElement& e : z.elemente) {
         QPen stift(farbe, e.stiftbreite);
         stift.setCapStyle(Qt::RoundCap);
+        if (e.gestrichelt) stift.setStyle(Qt::DashLine);
         p.setPen(stift);
         p.setBrush(Qt::NoBrush);
         switch (e.art) {
@@ -55,13 +79,27 @@ void BVZeichenflaeche::render(QPainter& p, const QRectF& ziel) const
         case BVElement::Art::Punkt:
             p.drawPoint(punkt(e.von));
             break;
-        case BVElement::Art::Text:
-            p.drawText(QRectF(punkt(e.von), QSizeF(ziel.width(), ziel.height())), Qt::AlignLeft | Qt::AlignTop,
-                       Text(e.text));
+        case BVElement::Art::Flaeche: {
+            QPolygonF vieleck;
+            for (const Planpunkt& q : e.punkte) vieleck << punkt(q);
+            p.setPen(Qt::NoPen);
+            p.setBrush(schatten);
+            p.drawPolygon(vieleck);
             break;
         }
+        case BVElement::Art::Text: {
+            const QString text = Text(e.text);
+            const QSizeF groesse = p.fontMetrics().size(0, text);
+            QPointF ecke = punkt(e.von);
+            if (e.anker == BVElement::Anker::UntenLinks || e.anker == BVElement::Anker::UntenRechts)
+                ecke.ry() -= groesse.height();
+            if (e.anker == BVElement::Anker::ObenRechts || e.anker == BVElement::Anker::UntenRechts)
+                ecke.rx() -= groesse.width();
+            p.drawText(QRectF(ecke, QSizeF(ziel.width(), ziel.height())), Qt::AlignLeft | Qt::AlignTop, text);
+            break;
+        }
+        }
     }
-    p.restore();
 }
 
 void BVZeichenflaeche::paintEvent(QPaintEvent*)
@@ -75,6 +113,32 @@ frmBVGrafik::frmBVGrafik(Hauptfensterdienste& dienste, QWidget* eltern)
 {
     m_pic = new BVZeichenflaeche(this);
     setFocusPolicy(Qt::StrongFocus);
+    m_detailsAktion = new QAction(QStringLiteral("Details"), this);
+    m_detailsAktion->setCheckable(true);
+    m_detailsAktion->setChecked(
+        Wahrheitswert(Einstellung_lesen(QStringLiteral("frmBVGrafik"), QStringLiteral("Details"), QStringLiteral("False"))));
+    m_pic->detailsZeigen(m_detailsAktion->isChecked());
+    connect(m_detailsAktion, &QAction::toggled, this, &frmBVGrafik::detailsUmschalten);
+}
+
+void frmBVGrafik::contextMenuEvent(QContextMenuEvent* e)
+{
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(m_detailsAktion);
+    menue->popup(e->globalPos());
+}
+
+void frmBVGrafik::detailsUmschalten(bool an)
+{
+    m_pic->detailsZeigen(an);
+    // A store that cannot be written only loses the choice for the next time.
+    Einstellung_speichern(QStringLiteral("frmBVGrafik"), QStringLiteral("Details"), Wahrheitstext(an));
+}
+
+void frmBVGrafik::detailsSetzen(const BVZeichnung& details)
+{
+    m_pic->detailsSetzen(details);
 }
 
 QSize frmBVGrafik::sizeHint() const

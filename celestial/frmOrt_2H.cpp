@@ -5,6 +5,7 @@
 #include "celestial/frmBVGrafik.h"
 #include "celestial/frmVersegelung.h"
 #include "celestial/modBVGrafik.h"
+#include "celestial/modFixguete.h"
 #include "celestial/modStandlinienDatei.h"
 #include "core/Abbruch.h"
 #include "core/Dialogdienst.h"
@@ -365,7 +366,7 @@ void frmOrt_2H::geschlossen()
 void frmOrt_2H::aktiviert()
 {
     dienste().Dateimenue_setzen(QStringLiteral("Ort"), true, false, true);
-    dienste().Statustext_setzen(Statustext(m_n));
+    dienste().Statustext_setzen(statuszeile());
     // A click into the window keeps the focus where the click put it.
     const QWidget* fokus = QApplication::focusWidget();
     if (QApplication::mouseButtons() != Qt::NoButton && fokus && isAncestorOf(fokus)) return;
@@ -403,7 +404,7 @@ void frmOrt_2H::Standlinien_zeigen(int n)
     if (m_standard >= m_n) Standardknopf_setzen(m_n - 1);
     fensterAnpassen();
     if (rahmen()) {
-        if (rahmen() == rahmen()->mdiArea()->activeSubWindow()) dienste().Statustext_setzen(Statustext(m_n));
+        if (rahmen() == rahmen()->mdiArea()->activeSubWindow()) dienste().Statustext_setzen(statuszeile());
         fokusSetzen();
     }
 }
@@ -449,6 +450,19 @@ void frmOrt_2H::positionZuruecksetzen()
     m_label19->setText(Text(BV_BESCHRIFTUNG));
     m_grafik->setEnabled(false);
     m_fix = OrtErgebnis{};
+    warnungSetzen(QString());
+}
+
+QString frmOrt_2H::statuszeile() const
+{
+    return m_warnung.isEmpty() ? Statustext(m_n) : m_warnung;
+}
+
+void frmOrt_2H::warnungSetzen(const QString& warnung)
+{
+    if (warnung == m_warnung) return;
+    m_warnung = warnung;
+    if (rahmen() && rahmen() == rahmen()->mdiArea()->activeSubWindow()) dienste().Statustext_setzen(statuszeile());
 }
 
 void frmOrt_2H::linieZuruecksetzen(int linie)
@@ -611,6 +625,8 @@ void frmOrt_2H::Position_berechnen(int linien)
         m_position[2]->setText(Text(r.bv));
         m_grafik->setEnabled(r.berechnet);
         m_fix = r;
+        // A glancing cut gives a fix without a message: the status line says so.
+        warnungSetzen(Text(Fix_Guete(r, l).warnung));
         if (r.meldung != 0) Fehlermeldung(r.meldung, Text(r.meldungstext), this);
     }, this);
 }
@@ -619,11 +635,14 @@ void frmOrt_2H::cmdGrafik_Click()
 {
     Fehlerfalle(QStringLiteral(" cmdGrafik_Click"), [this] {
         if (!m_fix.berechnet) return;
-        const BVZeichnung z = BV_Grafik(m_fix, m_werte);
+        BVZeichnung z = BV_Grafik(m_fix, m_werte);
+        BV_Guete(z, m_fix, Fix_Guete(m_fix, m_werte));
+        const BVZeichnung details = BV_Details(z, m_fix, m_werte);
         auto* g = qobject_cast<frmBVGrafik*>(dienste().Fenster_oeffnen(QStringLiteral("frmBVGrafik")));
         if (!g) return;
         m_grafikfenster = g;
         g->zeichnen(z);
+        g->detailsSetzen(details);
         grafikPlatzieren();
         g->setFocus(Qt::OtherFocusReason);
     }, this);

@@ -68,6 +68,8 @@ public:
     QPushButton* knopfLoeschen() const { return m_loeschen; }
     QPushButton* knopfSchliessen() const { return m_schliessen; }
     frmBVGrafik* grafikfenster() const { return m_grafikfenster; }
+    // The status-bar text while the window is active.
+    QString statuszeile() const;
     // What the window keeps of each line after its "Rechne" (DR position, intercept in sm, azimuth).
     const std::array<Standlinie, 3>& standlinien() const { return m_werte; }
 
@@ -116,6 +118,7 @@ private:
     // Puts the open plot beside this window, off the position frame.
     void grafikPlatzieren();
     void positionZuruecksetzen();
+    void warnungSetzen(const QString& warnung);
     void linieZuruecksetzen(int linie);
     void geaendert(int linie, bool grafikSchliessen);
 
@@ -129,6 +132,9 @@ private:
     Standlinienwerte m_arbeitswerte;  // the working values the last reduction left
     std::string m_fehlschritt;
     OrtErgebnis m_fix;
+    // "Schleifender Schnitt – Ort unsicher" while the fix shown has a glancing cut; it then
+    // stands in the status line instead of the number of lines.
+    QString m_warnung;
     int m_n = 1;
     int m_standard = 0;
 

@@ -20,12 +20,17 @@ inline constexpr int BVGRAFIK_MIN_BREITE = 131, BVGRAFIK_MIN_HOEHE = 150;
 inline constexpr int BVGRAFIK_MAX_BREITE = 631, BVGRAFIK_MAX_HOEHE = 650;
 
 struct BVElement {
-    enum class Art { Linie, Kreis, Punkt, Text } art = Art::Linie;
-    Planpunkt von;            // a line's start, a circle's centre, a point, a text's top left corner
+    // Flaeche: a shaded polygon through `punkte`.
+    enum class Art { Linie, Kreis, Punkt, Text, Flaeche } art = Art::Linie;
+    // Which corner of a text's box lies at `von`.
+    enum class Anker { ObenLinks, UntenLinks, ObenRechts, UntenRechts } anker = Anker::ObenLinks;
+    Planpunkt von;            // a line's start, a circle's centre, a point, a text's anchor corner
     Planpunkt bis;            // a line's end
     double radius = 0;    // a circle's radius
     int stiftbreite = 1;  // pen width in pixels
     std::string text;
+    std::vector<Planpunkt> punkte;  // a polygon's corners
+    bool gestrichelt = false;       // a line drawn dashed (the sheet's details)
 
     bool operator==(const BVElement&) const = default;
 };

@@ -57,6 +57,7 @@ constexpr Eintrag Tabelle[] = {
     {Ort, "ort_aus_hoehen.html", "Astronavigation"},
     {Versegelung, "versegelung.html", "Astronavigation"},
     {BVGrafik, "bv_grafik.html", "Astronavigation"},
+    {Genauigkeit, "genauigkeit.html", "Astronavigation"},
     {Sonnenaufgang, "auf_untergaenge.html", "Astronavigation"},
     {Mondphasen, "mondphasen.html", "Astronavigation"},
     {Sternkarte, "sternkarte.html", "Astronavigation"},

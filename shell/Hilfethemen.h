@@ -20,6 +20,7 @@ inline constexpr int HoeheAzimut = 304;      // frmHr_und_AZ
 inline constexpr int Mittagsbreite = 305;    // frmMittagsbreite
 inline constexpr int Versegelung = 308;      // frmVersegelung
 inline constexpr int BVGrafik = 309;         // frmBVGrafik
+inline constexpr int Genauigkeit = 310;      // how far the almanac and a fix can be trusted (no window)
 inline constexpr int Ort = 311;              // frmOrt_2H
 inline constexpr int Sonnenaufgang = 401;    // frmSonnenaufgang
 inline constexpr int Mondphasen = 402;       // frmMondphasen

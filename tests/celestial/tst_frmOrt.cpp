@@ -9,6 +9,7 @@
 #include "celestial/frmVersegelung.h"
 #include "core/Eingabefelder.h"
 #include "core/Textdatei.h"
+#include "core/modDatenmodul.h"
 #include "core/modProtokoll.h"
 #include "shell/Hilfethemen.h"
 
@@ -312,6 +313,59 @@ private slots:
         QVERIFY2(u.bereich.viewport()->rect().contains(plot), qPrintable(wo));
         if (ganzDaneben) QVERIFY2(!plot.intersects(f->rahmen()->geometry()), qPrintable(wo));
         QVERIFY2(plot.width() >= 131 && plot.height() >= 150, qPrintable(wo));
+    }
+
+    // Two Sun sights ten minutes apart cut at a few degrees: the fix is shown, but the status
+    // line and the plot say it is uncertain; an edit takes the warning away with the fix. The
+    // plot's "Details" (context menu) are remembered and change the picture.
+    void schleifenderSchnittUndDetails()
+    {
+        Fensterumgebung u;
+        u.bereich.show();
+        auto* f = u.oeffnen<frmOrt_2H>("frmOrt_2H");
+        f->rahmen()->setFocus();
+        for (int i = 0; i < 2; ++i) linieRechnen(f, i);
+        QVERIFY(f->linie(1).uhrzeit->setzen("09:10:00"));
+        f->linie(1).rechne->click();
+        f->knopfPosition2()->click();
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+        QVERIFY(f->knopfGrafik()->isEnabled());
+        const QString warnung = QStringLiteral("Schleifender Schnitt – Ort unsicher");
+        QCOMPARE(f->statuszeile(), warnung);
+        QCOMPARE(u.haupt.statustext, warnung);
+        QCOMPARE(f->positionBV()->text().isEmpty(), false);  // the labels stay as they are
+
+        f->knopfGrafik()->click();
+        QPointer<frmBVGrafik> g = f->grafikfenster();
+        QVERIFY(g);
+        QStringList texte;
+        for (const auto& e : g->zeichnung().elemente)
+            if (e.art == BVElement::Art::Text) texte << QString::fromStdString(e.text);
+        QVERIFY2(texte.contains(warnung), qPrintable(texte.join('|')));
+        QVERIFY2(texte.filter(QRegularExpression("^Schnittwinkel \\d+°$")).size() == 1, qPrintable(texte.join('|')));
+
+        auto bild = [&] {
+            QImage b(300, 300, QImage::Format_RGB32);
+            b.fill(Qt::white);
+            QPainter p(&b);
+            g->render(p, QRectF(0, 0, 300, 300));
+            return b;
+        };
+        QVERIFY(!g->detailsAktion()->isChecked());
+        const QImage ohne = bild();
+        g->detailsAktion()->setChecked(true);
+        QVERIFY(bild() != ohne);
+        QCOMPARE(Einstellung_lesen("frmBVGrafik", "Details"), QStringLiteral("True"));
+        // The next plot window starts with the details on.
+        frmBVGrafik neu(u.haupt);
+        QVERIFY(neu.detailsAktion()->isChecked());
+        g->detailsAktion()->setChecked(false);
+        QVERIFY(bild() == ohne);
+
+        // An edit clears the fix and its warning.
+        QVERIFY(f->linie(1).uhrzeit->setzen("14:00:00"));
+        QCOMPARE(f->statuszeile(), QStringLiteral("Ort aus 2 Höhen"));
+        QCOMPARE(u.haupt.statustext, QStringLiteral("Ort aus 2 Höhen"));
     }
 
     void versegelung_data()

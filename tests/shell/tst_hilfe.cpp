@@ -86,6 +86,7 @@ void TestHilfe::thema_hat_seite_data()
     for (int nr = 1; nr <= 17; ++nr) QTest::addRow("Meldung %d", nr) << nr;
     QTest::addRow("Meldung 100") << 100;
     for (int nr : Fensterthemen) QTest::addRow("Fenster %d", nr) << nr;
+    QTest::addRow("Genauigkeit") << hilfe::Genauigkeit;
 }
 
 void TestHilfe::thema_hat_seite()
@@ -234,6 +235,8 @@ void TestHilfe::volltextsuche_data()
     QTest::newRow("alle Wörter nötig") << "Fußpunkt Kimm" << QList<int>{hilfe::Hoehenwinkel}
                                        << QList<int>{hilfe::FeuerInDerKimm, 100, 2};
     QTest::newRow("Einstellungsdatei") << "Pelagrix.ini" << QList<int>{hilfe::Protokoll} << QList<int>{};
+    QTest::newRow("Genauigkeit der Gestirne") << "Nordstern Eigenbewegung" << QList<int>{hilfe::Genauigkeit}
+                                              << QList<int>{hilfe::Ephemeriden};
     QTest::newRow("nirgends") << "Xylophon" << QList<int>{} << QList<int>{hilfe::Startseite};
     QTest::newRow("leer") << "   " << QList<int>{} << QList<int>{hilfe::Startseite};
 }

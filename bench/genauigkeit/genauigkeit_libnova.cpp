@@ -1,0 +1,318 @@
+// How far the almanac engine is from a full theory: GHA and declination of every body against
+// libnova (VSOP87, ELP 2000-82B, apparent places with nutation and aberration) over 1950–2050.
+// The engine takes UT1 for every body; the reference puts the bodies at TT = UT1 + ΔT (libnova's
+// ΔT) and the hour angles on apparent sidereal time at UT1, so the engine's own simplifications
+// show, the missing ΔT of the Moon included. Errors are engine minus reference, in arc minutes.
+//
+//   genauigkeit_libnova [Sterntage-Schritt [von-Jahr bis-Jahr]] > Genauigkeit.txt
+//
+// Sun and Aries are taken every day at 03, 09, 15 and 21 h UT1; the Moon and the planets every
+// day at one of these times in turn (libnova's full lunar theory takes about 10 ms a call); the
+// stars every n-th day (default 5) at all four times. Runs about ten minutes on one core.
+
+#include "astro/modEphemeriden.h"
+
+#include <libnova/apparent_position.h>
+#include <libnova/dynamical_time.h>
+#include <libnova/julian_day.h>
+#include <libnova/jupiter.h>
+#include <libnova/lunar.h>
+#include <libnova/mars.h>
+#include <libnova/precession.h>
+#include <libnova/saturn.h>
+#include <libnova/sidereal_time.h>
+#include <libnova/solar.h>
+#include <libnova/venus.h>
+
+#include <algorithm>
+#include <iterator>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pelagrix;
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double GRAD = PI / 180.0;
+constexpr int POLARSTERN = 9;
+
+// Proper motions (Hipparcos, milliarcseconds per year: μα·cos δ, μδ) of the catalogue's stars.
+// The mean places are the catalogue's own J2000.0 values, so the comparison measures the
+// reduction to the apparent place and the proper motion the engine leaves out, not the rounding
+// of the catalogue.
+struct Eigenbewegung {
+    int nr;
+    double mua, mud;
+};
+constexpr Eigenbewegung EIGENBEWEGUNG[] = {
+    {1, 135.68, -162.95},  {2, 4.70, -8.24},      {3, 232.76, -353.64},  {4, 50.36, -32.17},
+    {5, 232.79, 32.71},    {6, 25.65, -3.82},     {7, 175.59, -112.23},  {8, 88.02, -40.08},
+    {9, 44.22, -11.74},    {10, 43.08, -50.85},   {11, 190.73, -145.77}, {12, -11.81, -78.76},
+    {13, 2.39, -1.44},     {14, 24.11, -26.01},   {15, 19.35, -43.11},   {16, 62.78, -189.36},
+    {17, 1.87, -0.56},     {18, 75.52, -427.13},  {19, -8.75, -13.28},   {20, 23.28, -174.22},
+    {21, 1.49, -1.06},     {22, 3.99, 2.54},      {23, 1.55, -1.20},     {24, 27.33, 10.86},
+    {25, -56.41, -0.88},   {26, -3.45, -0.47},    {27, 19.99, 23.67},    {28, -2.04, -66.92},
+    {29, -546.01, -1223.08}, {30, 2.63, 2.29},    {31, -2.75, 3.33},     {32, -206.33, -148.18},
+    {33, -716.57, -1034.58}, {34, -625.69, -45.95}, {35, -25.34, 22.72}, {36, -23.21, 14.28},
+    {37, -157.66, 108.91}, {38, -14.49, 33.25},   {39, -249.40, 4.91},   {40, -18.87, 12.06},
+    {41, -136.46, -35.25}, {42, -499.02, -113.78}, {43, -35.37, -14.73}, {44, 27.94, -264.33},
+    {45, -48.24, -12.82},  {46, 111.74, -8.99},   {47, -275.05, 19.96},  {48, 121.23, -22.01},
+    {49, -42.50, -31.73},  {50, -121.23, -15.56}, {51, -33.96, -25.06},  {52, -519.29, -517.87},
+    {53, -1093.45, -1999.40}, {54, -3678.19, 481.84}, {55, -50.95, 21.07}, {56, -105.69, -68.40},
+    {57, -32.29, 11.91},   {58, -96.39, -20.76},  {59, 120.38, -89.44},  {60, 134.66, 44.14},
+    {61, -10.16, -23.21},  {62, 17.85, -32.92},   {63, -611.84, -255.87}, {64, -8.90, -29.95},
+    {65, 108.07, -221.57}, {66, 6.06, -0.95},     {67, -8.52, -23.05},   {68, -39.61, -124.05},
+    {69, 200.94, 286.23},  {70, 32.67, -120.81},  {71, 536.82, 385.54},  {72, 7.71, -86.15},
+    {73, 2.01, 1.85},      {74, 149.91, 48.27},   {75, 30.02, 1.38},     {76, 127.60, -147.91},
+    {77, 135.68, -4.51},   {78, 329.22, -164.22}, {79, 187.76, 137.61},  {80, 61.10, -42.56},
+};
+
+// ΔT in seconds. libnova's table holds to about 2005; after that its extrapolation runs away
+// (128 s for 2020, where 69 s were observed), which alone would shift the Moon by half a minute.
+// From 2005 the observed yearly values, and after 2025 the last of them held (the future ΔT is
+// not known, and it has hardly changed since 2017).
+double DeltaT(double jdUT, int jahr, double jahresbruch)
+{
+    static constexpr double BEOBACHTET[][2] = {
+        {2005.0, 64.69}, {2010.0, 66.07}, {2015.0, 67.64}, {2020.0, 69.36}, {2025.0, 69.2},
+    };
+    const double y = jahr + jahresbruch;
+    if (y < 2005.0) return ln_get_dynamical_time_diff(jdUT);
+    for (std::size_t i = 0; i + 1 < std::size(BEOBACHTET); ++i) {
+        const double y0 = BEOBACHTET[i][0], y1 = BEOBACHTET[i + 1][0];
+        if (y < y1) return BEOBACHTET[i][1] + (y - y0) / (y1 - y0) * (BEOBACHTET[i + 1][1] - BEOBACHTET[i][1]);
+    }
+    return BEOBACHTET[std::size(BEOBACHTET) - 1][1];
+}
+
+double Winkeldifferenz(double a, double b)
+{
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    return d;
+}
+
+struct Statistik {
+    long n = 0;
+    double max = 0, qsumme = 0, summe = 0;
+    void add(double x)
+    {
+        ++n;
+        max = std::max(max, std::fabs(x));
+        qsumme += x * x;
+        summe += x;
+    }
+    double rms() const { return n ? std::sqrt(qsumme / double(n)) : 0; }
+    double mittel() const { return n ? summe / double(n) : 0; }
+};
+
+struct Koerperstatistik {
+    Statistik gha, dekl, himmel;  // himmel: GHA·cos δ
+};
+
+std::string Zahl(double x, int stellen = 2)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.*f", stellen, x);
+    std::string s = b;
+    std::replace(s.begin(), s.end(), '.', ',');
+    if (s == "-0,00" || s == "-0,0" || s == "-0,000") s.erase(0, 1);
+    return s;
+}
+
+void Zeile(const char* name, const Koerperstatistik& k, bool himmel)
+{
+    std::printf("%-22s %8s %8s %8s   %8s %8s %8s", name, Zahl(k.gha.max).c_str(), Zahl(k.gha.rms()).c_str(),
+                Zahl(k.gha.mittel()).c_str(), Zahl(k.dekl.max).c_str(), Zahl(k.dekl.rms()).c_str(),
+                Zahl(k.dekl.mittel()).c_str());
+    if (himmel)
+        std::printf("   %8s %8s", Zahl(k.himmel.max).c_str(), Zahl(k.himmel.rms()).c_str());
+    std::printf("\n");
+}
+
+// The engine at one instant, the reference at the same instant: GHA and declination in degrees.
+struct Ort {
+    double gha = 0, dekl = 0;
+};
+
+enum class Koerper { Sonne, Fruehlingspunkt, Mond, Venus, Mars, Jupiter, Saturn };
+
+Ort Maschine(Koerper k)
+{
+    EphemErgebnis& e = Ephem_Ergebnis();
+    switch (k) {
+    case Koerper::Sonne: Ephem_Sonne(); return {e.Grt_Sonne, e.Dekl};
+    case Koerper::Fruehlingspunkt: Ephem_Sonne(); return {e.Grt_Fruehlingspunkt, 0};
+    default: break;
+    }
+    Ephem_Fruehlingspunkt();
+    switch (k) {
+    case Koerper::Mond: Ephem_Mond(); break;
+    case Koerper::Venus: Ephem_Venus(); break;
+    case Koerper::Mars: Ephem_Mars(); break;
+    case Koerper::Jupiter: Ephem_Jupiter(); break;
+    default: Ephem_Saturn(); break;
+    }
+    return {e.Grt_Gestirn, e.Dekl};
+}
+
+Ort Bezug(Koerper k, double jdUT, double jdTT, double gast)
+{
+    ln_equ_posn p{};
+    switch (k) {
+    case Koerper::Sonne: ln_get_solar_equ_coords(jdTT, &p); break;
+    case Koerper::Fruehlingspunkt: return {gast, 0};
+    case Koerper::Mond: ln_get_lunar_equ_coords(jdTT, &p); break;
+    case Koerper::Venus: ln_get_venus_equ_coords(jdTT, &p); break;
+    case Koerper::Mars: ln_get_mars_equ_coords(jdTT, &p); break;
+    case Koerper::Jupiter: ln_get_jupiter_equ_coords(jdTT, &p); break;
+    case Koerper::Saturn: ln_get_saturn_equ_coords(jdTT, &p); break;
+    }
+    (void)jdUT;
+    // libnova gives these places in the frame of J2000.0 (nutation and aberration already in):
+    // precessed to the equinox of date they are the apparent places the almanac tabulates.
+    ln_equ_posn datum{};
+    ln_get_equ_prec(&p, jdTT, &datum);
+    return {gast - datum.ra, datum.dec};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int sternschritt = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int vonJahr = argc > 2 ? std::atoi(argv[2]) : 1950;
+    const int bisJahr = argc > 3 ? std::atoi(argv[3]) : 2050;
+    const double zeiten[] = {3.0, 9.0, 15.0, 21.0};
+    const auto start = std::chrono::steady_clock::now();
+
+    const char* namen[] = {"Sonne", "Frühlingspunkt", "Mond", "Venus", "Mars", "Jupiter", "Saturn"};
+    std::array<Koerperstatistik, 7> koerper{};
+    std::map<int, Statistik> mondJahrzehnt, polarJahrzehnt, sterneJahrzehnt;
+    std::array<Statistik, FIXSTERN_ANZAHL + 1> sternHimmel{};
+    Koerperstatistik sterne, polaris;
+
+    std::map<int, ln_equ_posn> eigen;
+    for (const Eigenbewegung& b : EIGENBEWEGUNG) {
+        const double dekl = Fixsternkatalog()[b.nr - 1].Dekl;
+        eigen[b.nr] = {b.mua / std::cos(dekl * GRAD) / 3.6e6, b.mud / 3.6e6};
+    }
+
+    long tage = 0, sterntage = 0;
+    for (int jahr = vonJahr; jahr <= bisJahr; ++jahr) {
+        const int jahrzehnt = std::min(jahr, 2049) / 10 * 10;
+        for (int monat = 1; monat <= 12; ++monat) {
+            const int tageImMonat = monat == 2 ? ((jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0)) ? 29 : 28)
+                                    : (monat == 4 || monat == 6 || monat == 9 || monat == 11) ? 30 : 31;
+            for (int tag = 1; tag <= tageImMonat; ++tag, ++tage) {
+                const bool mitSternen = tage % sternschritt == 0;
+                if (mitSternen) ++sterntage;
+                for (int zi = 0; zi < 4; ++zi) {
+                    const double ut1 = zeiten[zi];
+                    const bool mitMondPlaneten = zi == tage % 4;
+                    ln_date d{jahr, monat, tag, int(ut1), 0, 0.0};
+                    const double jdUT = ln_get_julian_day(&d);
+                    const double jdTT = jdUT + DeltaT(jdUT, jahr, (monat - 1) / 12.0) / 86400.0;
+                    const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
+                    EphemEingabe& e = Ephem_Eingabe();
+                    e.Jahr = jahr;
+                    e.Monat = monat;
+                    e.Tag = tag;
+                    e.UT1 = ut1;
+
+                    for (int k = 0; k < 7; ++k) {
+                        if (k >= int(Koerper::Mond) && !mitMondPlaneten) continue;
+                        const Ort m = Maschine(Koerper(k));
+                        const Ort r = Bezug(Koerper(k), jdUT, jdTT, gast);
+                        const double dg = 60.0 * Winkeldifferenz(m.gha, r.gha);
+                        const double dd = 60.0 * (m.dekl - r.dekl);
+                        koerper[k].gha.add(dg);
+                        if (Koerper(k) != Koerper::Fruehlingspunkt) koerper[k].dekl.add(dd);
+                        koerper[k].himmel.add(dg * std::cos(r.dekl * GRAD));
+                        if (Koerper(k) == Koerper::Mond)
+                            mondJahrzehnt[jahrzehnt].add(std::hypot(dg * std::cos(r.dekl * GRAD), dd));
+                    }
+                    if (!mitSternen) continue;
+                    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr) {
+                        e.SternNr = short(nr);
+                        Ephem_Fixstern();
+                        const EphemErgebnis& er = Ephem_Ergebnis();
+                        const double ghaM = er.Grt_Fruehlingspunkt + er.Sternwinkel;
+                        const FixsternEintrag& s = Fixsternkatalog()[nr - 1];
+                        ln_equ_posn mittel{360.0 - s.SHA, s.Dekl}, pm = eigen[nr], p{};
+                        ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                        const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
+                        const double dd = 60.0 * (er.Dekl_Stern - p.dec);
+                        const double dh = dg * std::cos(p.dec * GRAD);
+                        Koerperstatistik& z = nr == POLARSTERN ? polaris : sterne;
+                        z.gha.add(dg);
+                        z.dekl.add(dd);
+                        z.himmel.add(dh);
+                        const double abstand = std::hypot(dh, dd);
+                        if (nr == POLARSTERN)
+                            polarJahrzehnt[jahrzehnt].add(abstand);
+                        else {
+                            sternHimmel[nr].add(abstand);
+                            sterneJahrzehnt[jahrzehnt].add(abstand);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d\n", vonJahr, bisJahr);
+    std::printf("=====================================================\n\n");
+    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, scheinbare Örter mit Nutation und\n"
+                "Aberration); Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
+                "Sternzeit zu UT1. Delta T bis 2005 von libnova, danach die beobachteten Jahreswerte\n"
+                "(64,7 s 2005 bis 69,2 s 2025) und ab 2025 gleichbleibend 69,2 s (libnova rechnet\n"
+                "nach 2005 mit einer Fortschreibung, die 2020 schon 128 s statt 69 s ergibt).\n"
+                "Fixsterne: mittlere Örter aus dem Katalog des Programms zu J2000.0 mit der Eigenbewegung\n"
+                "nach Hipparcos (die Rundung des Katalogs selbst ist nicht Teil des\n"
+                "Vergleichs).\n");
+    std::printf("Stichproben: %ld Tage. Sonne und Frühlingspunkt je 03, 09, 15 und 21 Uhr UT1 (%ld Zeitpunkte);\n"
+                "Mond und Planeten jeden Tag zu einer dieser Zeiten im Wechsel (%ld Zeitpunkte);\n",
+                tage, tage * 4, tage);
+    std::printf("Fixsterne jeden %d. Tag (%ld Tage, %ld Zeitpunkte je Stern).\n", sternschritt, sterntage,
+                sterntage * 4);
+    std::printf("Fehler = Programm minus Bezug, in Bogenminuten. 'Himmel' = Grt-Fehler mal cos(Dekl).\n\n");
+
+    std::printf("%-22s %8s %8s %8s   %8s %8s %8s   %8s %8s\n", "Körper", "Grt max", "Grt RMS", "Grt Mit",
+                "Dek max", "Dek RMS", "Dek Mit", "Him max", "Him RMS");
+    for (int k = 0; k < 7; ++k)
+        Zeile(namen[k], koerper[k], Koerper(k) == Koerper::Mond);
+    Zeile("79 Fixsterne", sterne, true);
+    Zeile("Nordstern", polaris, true);
+
+    std::printf("\nAbstand am Himmel (Bogenminuten) nach Jahrzehnten: Maximum / RMS\n");
+    std::printf("%-11s %16s %16s %16s\n", "Jahrzehnt", "Mond", "Nordstern", "79 Fixsterne");
+    for (const auto& [jz, s] : mondJahrzehnt) {
+        const Statistik& p = polarJahrzehnt[jz];
+        const Statistik& f = sterneJahrzehnt[jz];
+        std::printf("%d-%-6d %7s / %6s %7s / %6s %7s / %6s\n", jz, jz == 2040 ? 2050 : jz + 9, Zahl(s.max).c_str(),
+                    Zahl(s.rms()).c_str(), Zahl(p.max).c_str(), Zahl(p.rms()).c_str(), Zahl(f.max).c_str(),
+                    Zahl(f.rms()).c_str());
+    }
+
+    std::printf("\nDie zehn Fixsterne mit dem größten Abstand am Himmel (Maximum / RMS, Bogenminuten):\n");
+    std::vector<int> nummern;
+    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr)
+        if (nr != POLARSTERN) nummern.push_back(nr);
+    std::sort(nummern.begin(), nummern.end(), [&](int a, int b) { return sternHimmel[a].max > sternHimmel[b].max; });
+    for (int i = 0; i < 10; ++i) {
+        const int nr = nummern[size_t(i)];
+        std::printf("  %-44s %6s / %6s\n", Fixsternkatalog()[nr - 1].Listentext, Zahl(sternHimmel[nr].max).c_str(),
+                    Zahl(sternHimmel[nr].rms()).c_str());
+    }
+    std::fprintf(stderr, "Rechenzeit %.0f s\n", sekunden);
+    return 0;
+}

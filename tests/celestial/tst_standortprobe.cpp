@@ -1,0 +1,273 @@
+// End-to-end sight test: sights made from a known position and instant with the program's own
+// ephemeris and the inverse of the altitude correction, typed into the position-line boxes as a
+// navigator would (sextant to 0,1', time to the second), reduced from a DR position 20 sm off and
+// turned into a fix. With perfect sights the fix must come back to the known position: what is
+// left is the rounding of the boxes and labels and the flat plot of the intercept method.
+
+#include "astro/modEphemeriden.h"
+#include "celestial/modFixguete.h"
+#include "celestial/modOrt.h"
+#include "celestial/modSextant.h"
+#include "celestial/modStandlinie.h"
+#include "core/modAllgemein.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace pelagrix;
+
+namespace {
+
+constexpr double ERDRADIUS_SM = 60.0 * 180.0 / 3.14159265358979323846;  // 1' of arc = 1 sm
+constexpr int SONNE_UNTERRAND = 0;
+constexpr int ERSTER_PLANET = 4, LETZTER_PLANET = 7;
+constexpr int NORDSTERN = GESTIRN_ERSTER_STERN + 8;
+
+struct Zeitpunkt {
+    int tag, monat, jahr;
+    int sekunden;  // UT1 seconds since midnight; may run past 24 h into the next day
+};
+
+Zeitpunkt Spaeter(Zeitpunkt z, int sekunden)
+{
+    z.sekunden += sekunden;
+    static const int tageImMonat[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    while (z.sekunden >= 86400) {
+        z.sekunden -= 86400;
+        const bool schalt = z.jahr % 4 == 0 && (z.jahr % 100 != 0 || z.jahr % 400 == 0);
+        const int letzter = tageImMonat[z.monat - 1] + (z.monat == 2 && schalt ? 1 : 0);
+        if (++z.tag > letzter) {
+            z.tag = 1;
+            if (++z.monat > 12) {
+                z.monat = 1;
+                ++z.jahr;
+            }
+        }
+    }
+    return z;
+}
+
+struct Ort {
+    double phi, lambda;  // degrees, north and east positive
+};
+
+// Mid-latitude sailing: fine for the few tens of miles used here.
+Ort Versetzt(Ort o, double kurs, double sm)
+{
+    const double dphi = sm * CosG(kurs) / 60.0;
+    const double phim = o.phi + dphi / 2.0;
+    return {o.phi + dphi, o.lambda + sm * SinG(kurs) / CosG(phim) / 60.0};
+}
+
+double Abstand_sm(Ort a, Ort b)
+{
+    const double c = SinG(a.phi) * SinG(b.phi) + CosG(a.phi) * CosG(b.phi) * CosG(b.lambda - a.lambda);
+    return std::acos(std::min(1.0, c)) * ERDRADIUS_SM;
+}
+
+// "dd°mm,m'" with `stellen` degree digits, rounded to the tenth of a minute the mask holds.
+std::string Winkeltext(double grad, int stellen)
+{
+    long zehntel = std::lround(std::fabs(grad) * 600.0);
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*ld°%02ld,%ld'", stellen, zehntel / 600, zehntel % 600 / 10, zehntel % 10);
+    return b;
+}
+
+std::string Datumtext(const Zeitpunkt& z)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d.%02d.%04d", z.tag, z.monat, z.jahr);
+    return b;
+}
+
+std::string Uhrzeittext(const Zeitpunkt& z)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d:%02d:%02d", z.sekunden / 3600, z.sekunden / 60 % 60, z.sekunden % 60);
+    return b;
+}
+
+// The body as the program sees it at that instant from that place: true altitude and azimuth
+// (degrees), with the semi-diameter and parallax its altitude correction will use.
+struct Anblick {
+    double h = 0, Az = 0, SD = 0, HP = 0;
+};
+
+Anblick Sehen(int gestirn, const Zeitpunkt& z, Ort o)
+{
+    EphemEingabe& e = Ephem_Eingabe();
+    e.Jahr = z.jahr;
+    e.Monat = z.monat;
+    e.Tag = z.tag;
+    e.UT1 = z.sekunden / 3600.0;
+    const Ephemeride eph = Step_eins(gestirn);
+    const double t = Norm360(o.lambda + eph.GHA);
+    Anblick a;
+    a.h = ArcSinG(SinG(o.phi) * SinG(eph.delta) + CosG(o.phi) * CosG(eph.delta) * CosG(t));
+    a.Az = Norm360(std::atan2(-CosG(eph.delta) * SinG(t),
+                              SinG(eph.delta) * CosG(o.phi) - CosG(eph.delta) * SinG(o.phi) * CosG(t))
+                   * 180.0 / PI);
+    a.HP = eph.HP;
+    if (gestirn == SONNE_UNTERRAND) a.SD = Sonnenradius(z.tag, z.monat);
+    return a;
+}
+
+// The inverse of the altitude correction: the sextant reading whose observed altitude is h.
+double Sextant_fuer(double h, const Anblick& a, double augeshoehe)
+{
+    double Hs = h;
+    for (int i = 0; i < 20; ++i)
+        Hs += h - Hoehe_beschicken(Hs, 0.0, augeshoehe, a.SD, a.HP).hb;
+    return Hs;
+}
+
+double Schnittwinkel(double az1, double az2)
+{
+    const double d = std::fmod(std::fabs(az1 - az2), 180.0);
+    return std::min(d, 180.0 - d);
+}
+
+// One sight through the window's reduction: the boxes as a navigator fills them.
+Standlinie Reduziert(int gestirn, const Zeitpunkt& z, Ort wahr, Ort koppelort, QString& protokoll)
+{
+    constexpr double AUGESHOEHE = 3.0;
+    const Anblick a = Sehen(gestirn, z, wahr);
+    StandlinienEingaben e;
+    e.gestirn = gestirn;
+    e.datum = Datumtext(z);
+    e.uhrzeit = Uhrzeittext(z);
+    e.breite = Winkeltext(koppelort.phi, 2);
+    e.breiteVz = koppelort.phi < 0 ? "S" : "N";
+    e.laenge = Winkeltext(koppelort.lambda, 3);
+    e.laengeVz = koppelort.lambda < 0 ? "W" : "E";
+    e.sextant = Winkeltext(Sextant_fuer(a.h, a, AUGESHOEHE), 2);
+    e.augeshoehe = "3";
+    e.index = "0";
+    const StandlinienErgebnis r = Standlinie_berechnen(e);
+    protokoll += QString(" %1 h=%2 Az=%3 dh=%4")
+                     .arg(QString::fromStdString(Gestirntext(gestirn)).left(12))
+                     .arg(a.h, 0, 'f', 1)
+                     .arg(r.werte.Az, 0, 'f', 1)
+                     .arg(r.deltaH_Minuten(), 0, 'f', 1);
+    Standlinie s;
+    s.phi = r.werte.phi;
+    s.lambda = r.werte.lambda;
+    s.dh = r.deltaH_Minuten();
+    s.Az = r.werte.Az;
+    s.hatErgebnis = r.berechnet;
+    return s;
+}
+
+// The body of [erster, letzter] (Polaris left out: it gives latitude only and is reduced apart)
+// standing between 15° and 65° whose azimuth cuts best with those already chosen.
+int Waehlen(int erster, int letzter, const Zeitpunkt& z, Ort o, const std::vector<double>& azimute)
+{
+    int bester = GESTIRN_KEINES;
+    double besterWinkel = -1;
+    for (int g = erster; g <= letzter; ++g) {
+        if (g == NORDSTERN) continue;
+        const Anblick a = Sehen(g, z, o);
+        if (a.h < 15.0 || a.h > 65.0) continue;
+        double w = 90.0;
+        for (double az : azimute) w = std::min(w, Schnittwinkel(a.Az, az));
+        if (w > besterWinkel) {
+            besterWinkel = w;
+            bester = g;
+        }
+    }
+    return bester;
+}
+
+}  // namespace
+
+class TstStandortprobe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dreiGestirne_data()
+    {
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<int>("sekunden");   // UT1 of the first sight
+        QTest::addColumn<double>("koppelrichtung");  // where the DR lies from the true position
+        QTest::addColumn<int>("versegelung");  // seconds between the sights: 0 all at once, 3600 a 2-hour run
+        //                                 φ        λ        date           UT1        DR    run
+        const struct {
+            const char* name;
+            double phi, lambda;
+            int tag, monat, jahr, sekunden;
+            double richtung;
+        } orte[] = {
+            {"Kieler Bucht 2024", 54.5, 10.5, 21, 6, 2024, 9 * 3600 + 17 * 60 + 23, 45.0},
+            {"Biskaya 1995", 45.25, -6.1, 15, 3, 1995, 10 * 3600 + 5 * 60, 200.0},
+            {"Passat 2010", 15.75, -40.2, 10, 11, 2010, 13 * 3600 + 44 * 60 + 10, 300.0},
+            {"Tasmansee 1985", -40.1, 160.3, 5, 1, 1985, 23 * 3600 + 30 * 60, 120.0},
+            {"Kap 2041", -35.6, 19.8, 2, 9, 2041, 8 * 3600 + 12 * 60 + 40, 10.0},
+            {"Karibik 2048", 18.2, -65.4, 20, 8, 2048, 19 * 3600 + 51 * 60 + 9, 250.0},
+            {"Nordsee 1952", 56.0, 3.0, 12, 7, 1952, 7 * 3600 + 30 * 60, 160.0},
+        };
+        for (const auto& o : orte) {
+            for (int lauf : {0, 3600}) {
+                QTest::newRow(QString("%1 %2").arg(o.name, lauf ? "Versegelung 2 h" : "gleichzeitig").toUtf8())
+                    << o.phi << o.lambda << o.tag << o.monat << o.jahr << o.sekunden << o.richtung << lauf;
+            }
+        }
+    }
+
+    // Sun, a planet and a star reduced from a DR position 20 sm off: the fix lies within 0,2 sm of
+    // the known position. With a run the ship steams 6 kn on 070° between the sights; each sight
+    // gets the DR of its own moment (the same 20 sm off), as the running-fix dialog gives it.
+    void dreiGestirne()
+    {
+        QFETCH(double, phi);
+        QFETCH(double, lambda);
+        QFETCH(int, tag);
+        QFETCH(int, monat);
+        QFETCH(int, jahr);
+        QFETCH(int, sekunden);
+        QFETCH(double, koppelrichtung);
+        QFETCH(int, versegelung);
+
+        constexpr double FAHRT = 6.0, KURS = 70.0, KOPPELFEHLER = 20.0;
+        const Zeitpunkt z0{tag, monat, jahr, sekunden};
+        std::array<Zeitpunkt, 3> zeit{z0, Spaeter(z0, versegelung), Spaeter(z0, 2 * versegelung)};
+        std::array<Ort, 3> schiff{};
+        for (int k = 0; k < 3; ++k)
+            schiff[k] = Versetzt({phi, lambda}, KURS, FAHRT * k * versegelung / 3600.0);
+
+        std::vector<double> azimute{Sehen(SONNE_UNTERRAND, zeit[0], schiff[0]).Az};
+        const int planet = Waehlen(ERSTER_PLANET, LETZTER_PLANET, zeit[1], schiff[1], azimute);
+        QVERIFY2(planet != GESTIRN_KEINES, "kein Planet zwischen 15° und 65°: Zeile anders wählen");
+        azimute.push_back(Sehen(planet, zeit[1], schiff[1]).Az);
+        const int stern = Waehlen(GESTIRN_ERSTER_STERN, GESTIRN_ANZAHL - 1, zeit[2], schiff[2], azimute);
+        QVERIFY(stern != GESTIRN_KEINES);
+        const double sonnenhoehe = Sehen(SONNE_UNTERRAND, zeit[0], schiff[0]).h;
+        QVERIFY2(sonnenhoehe > 15.0 && sonnenhoehe < 65.0, qPrintable(QString("Sonnenhöhe %1°").arg(sonnenhoehe)));
+
+        QString protokoll;
+        const std::array<int, 3> gestirne{SONNE_UNTERRAND, planet, stern};
+        std::array<Standlinie, 3> linien{};
+        for (int k = 0; k < 3; ++k) {
+            const Ort koppelort = Versetzt(schiff[k], koppelrichtung, KOPPELFEHLER);
+            linien[k] = Reduziert(gestirne[size_t(k)], zeit[size_t(k)], schiff[size_t(k)], koppelort, protokoll);
+            QVERIFY2(linien[k].hatErgebnis, qPrintable(protokoll));
+        }
+        const OrtErgebnis f = Position_berechnen(3, linien);
+        QVERIFY2(f.berechnet, qPrintable(QString("Meldung %1;%2").arg(f.meldung).arg(protokoll)));
+        // The promise holds for lines that cut well; a glancing cut is the program's own warning.
+        QVERIFY2(!Fix_Guete(f, linien).schleifend, qPrintable("schleifender Schnitt:" + protokoll));
+        const double fehler = Abstand_sm({f.phi, f.lambda}, schiff[2]);
+        QVERIFY2(fehler < 0.2, qPrintable(QString("Ort %1 sm neben dem wahren; BV %2;%3")
+                                               .arg(fehler, 0, 'f', 3)
+                                               .arg(QString::fromStdString(f.bv), protokoll)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStandortprobe)
+#include "tst_standortprobe.moc"
