@@ -1,6 +1,7 @@
 #include "almanac/frmSternkarte.h"
 
 #include "almanac/modAufUntergang.h"
+#include "core/Einheitklick.h"
 #include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
@@ -266,8 +267,9 @@ void frmSternkarte::panelAufbauen()
     m_utc->setObjectName(QStringLiteral("txtUTC"));
     m_utc->setFixedWidth(m_utc->fontMetrics().horizontalAdvance(QStringLiteral("-12,5")) + 10);
     m_utc->setToolTip(QStringLiteral("Zeitzone: Unterschied der Uhrzeit zu UTC in Stunden"));
-    zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc,
-          new QLabel(QStringLiteral("h"), m_panel));
+    auto* stunden = new QLabel(QStringLiteral("h"), m_panel);
+    Einheit_verbinden(stunden, m_utc);
+    zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc, stunden);
     m_felder.append(m_utc);
     m_utc->installEventFilter(this);
 

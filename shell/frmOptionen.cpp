@@ -1,5 +1,6 @@
 #include "shell/frmOptionen.h"
 
+#include "core/Einheitklick.h"
 #include "core/Rechnerfenster.h"
 #include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
@@ -165,7 +166,9 @@ QWidget* frmOptionen::allgemeinSeite()
     m_mw->setFixedWidth(m_mw->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     g->addWidget(m_chkMw, 1, 0);
     g->addWidget(m_mw, 1, 1);
-    g->addWidget(Einheit(QStringLiteral(" °"), rahmen), 1, 2);
+    auto* grad = Einheit(QStringLiteral(" °"), rahmen);
+    Einheit_verbinden(grad, m_mw);
+    g->addWidget(grad, 1, 2);
 
     const struct {
         const char* text;
@@ -183,7 +186,9 @@ QWidget* frmOptionen::allgemeinSeite()
         l->setBuddy(*z.box);
         g->addWidget(l, zeile, 0);
         g->addWidget(*z.box, zeile, 1);
-        g->addWidget(Einheit(QString::fromUtf8(z.einheit), rahmen), zeile, 2);
+        auto* einheit = Einheit(QString::fromUtf8(z.einheit), rahmen);
+        Einheit_verbinden(einheit, *z.box);
+        g->addWidget(einheit, zeile, 2);
         ++zeile;
     }
 

@@ -148,7 +148,8 @@ private slots:
         QTest::newRow("Länge 0") << "0" << "5" << "0,0    " << "0,00 kn" << "";
         QTest::newRow("Länge leer") << "" << "4" << "---" << "---" << "Bitte prüfen Sie Ihre Eingaben im Feld  'Länge in m'";
         QTest::newRow("Dauer nur Komma") << "10" << "," << "---" << "---" << "Bitte prüfen Sie Ihre Eingaben im Feld  'Dauer in sec'";
-        QTest::newRow("Dauer 0") << "10" << "0" << "---" << "---" << "Fehlernummer: 100 cmdBerechnen_Click";
+        // A time of 0 is the user's slip: the field is named, not a program error.
+        QTest::newRow("Dauer 0") << "10" << "0" << "---" << "---" << "Bitte prüfen Sie Ihre Eingaben im Feld  'Dauer in sec'";
     }
     void relingslog()
     {
