@@ -206,17 +206,21 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
         return fenster[a].fest && qa > qb;
     });
     Versuch beste;
-    bool erster = true;
-    auto pruefen = [&](Versuch v) {
-        if (erster || v.ueberlauf < beste.ueberlauf) beste = v;
-        erster = false;
-        return v.ueberlauf == 0;
-    };
+    bool gefunden = false;
+    // Squeezing the resizable windows is worth it only when then everything fits; otherwise the
+    // best arrangement with room to work in wins.
     for (bool knapp : {false, true}) {
-        for (const QList<int>* reihenfolge : {&gegeben, &gruppiert})
-            if (pruefen(Packen(fenster, *reihenfolge, flaeche, untereinander, knapp))) return beste.plaetze;
-        // Rows leave gaps beside their low windows: filling those may make it fit.
-        if (pruefen(Stapeln(fenster, gruppiert, flaeche, untereinander, knapp))) return beste.plaetze;
+        const QList<Versuch> versuche{Packen(fenster, gegeben, flaeche, untereinander, knapp),
+                                      Packen(fenster, gruppiert, flaeche, untereinander, knapp),
+                                      // Rows leave gaps beside their low windows: filling those may make it fit.
+                                      Stapeln(fenster, gruppiert, flaeche, untereinander, knapp)};
+        for (const Versuch& v : versuche) {
+            if (v.ueberlauf == 0) return v.plaetze;
+            if (!knapp && (!gefunden || v.ueberlauf < beste.ueberlauf)) {
+                beste = v;
+                gefunden = true;
+            }
+        }
     }
     return beste.plaetze;
 }

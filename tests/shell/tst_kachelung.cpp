@@ -104,8 +104,9 @@ private slots:
             QVERIFY2(r[i].width() >= k.minimum.width() && r[i].height() >= k.minimum.height(), qPrintable(wo));
             QVERIFY2(r[i].width() <= k.maximum.width() && r[i].height() <= k.maximum.height(), qPrintable(wo));
             if (passt) QVERIFY2(bereich.contains(r[i]), qPrintable(wo));
-            if (k.brauchbar.isValid() && passt) {
-                // The editor is not squeezed below its usable size while the windows fit.
+            if (k.brauchbar.isValid()) {
+                // The editor keeps its usable size, also where not everything fits (these rows
+                // fit without squeezing it).
                 const int laenge = untereinander ? r[i].height() : r[i].width();
                 QVERIFY2(laenge >= (untereinander ? k.brauchbar.height() : k.brauchbar.width()), qPrintable(wo));
             }
