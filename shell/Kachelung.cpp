@@ -125,6 +125,67 @@ Versuch Packen(const QList<Kachel>& fenster, const QList<int>& reihenfolge, cons
     return v;
 }
 
+// Where rows of windows leave gaps (a low window beside a tall one), each window in turn goes to
+// the highest free place, leftmost among equals, that holds it; then the resizable ones grow into
+// the free room to their right and below. Needs as in Packen().
+Versuch Stapeln(const QList<Kachel>& fenster, const QList<int>& reihenfolge, const QRect& flaeche, bool untereinander,
+                bool knapp)
+{
+    const int n = int(fenster.size());
+    const QSize raum = Gedreht(flaeche.size(), untereinander);
+    QList<QRect> platz(n);  // turned coordinates, origin at the area's corner
+    QList<int> gesetzt;
+    auto frei = [&](const QRect& r, int ohne) {
+        for (int j : gesetzt)
+            if (j != ohne && platz[j].intersects(r)) return false;
+        return true;
+    };
+    for (int i : reihenfolge) {
+        const Kachel& k = fenster[i];
+        QSize s = Gedreht(k.fest ? k.groesse : k.minimum, untereinander);
+        if (!k.fest && !knapp && k.brauchbar.isValid())
+            s = s.expandedTo(Gedreht(k.brauchbar, untereinander));
+        QList<int> xs{0}, ys{0};
+        for (int j : gesetzt) {
+            xs << platz[j].right() + 1;
+            ys << platz[j].bottom() + 1;
+        }
+        std::sort(ys.begin(), ys.end());
+        QRect beste;
+        for (int y : ys) {
+            for (int x : xs) {
+                const QRect r(QPoint(x, y), s);
+                if ((x == 0 || r.right() < raum.width()) && frei(r, -1)
+                    && (!beste.isValid() || y < beste.y() || (y == beste.y() && x < beste.x())))
+                    beste = r;
+            }
+            if (beste.isValid()) break;
+        }
+        platz[i] = beste;
+        gesetzt << i;
+    }
+    // The resizable windows take the free room beside and below them, up to their maximum.
+    for (int i : reihenfolge) {
+        if (fenster[i].fest) continue;
+        const QSize ma = Gedreht(fenster[i].maximum, untereinander);
+        QRect& r = platz[i];
+        while (r.right() + 1 < raum.width() && r.width() < ma.width() && frei(r.adjusted(0, 0, 1, 0), i)) r.adjust(0, 0, 1, 0);
+        while (r.bottom() + 1 < raum.height() && r.height() < ma.height() && frei(r.adjusted(0, 0, 0, 1), i))
+            r.adjust(0, 0, 0, 1);
+    }
+    Versuch v;
+    v.plaetze.resize(n);
+    int unten = 0;
+    for (int i = 0; i < n; ++i) {
+        unten = std::max(unten, platz[i].bottom() + 1);
+        const QRect& r = platz[i];
+        const QPoint p = untereinander ? QPoint(r.y(), r.x()) : r.topLeft();
+        v.plaetze[i] = QRect(flaeche.topLeft() + p, Gedreht(r.size(), untereinander));
+    }
+    v.ueberlauf = std::max(0, unten - raum.height());
+    return v;
+}
+
 }  // namespace
 
 QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche, bool untereinander)
@@ -145,14 +206,22 @@ QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche
         return fenster[a].fest && qa > qb;
     });
     Versuch beste;
-    bool erster = true;
-    for (bool knapp : {false, true})
-        for (const QList<int>* reihenfolge : {&gegeben, &gruppiert}) {
-            Versuch v = Packen(fenster, *reihenfolge, flaeche, untereinander, knapp);
+    bool gefunden = false;
+    // Squeezing the resizable windows is worth it only when then everything fits; otherwise the
+    // best arrangement with room to work in wins.
+    for (bool knapp : {false, true}) {
+        const QList<Versuch> versuche{Packen(fenster, gegeben, flaeche, untereinander, knapp),
+                                      Packen(fenster, gruppiert, flaeche, untereinander, knapp),
+                                      // Rows leave gaps beside their low windows: filling those may make it fit.
+                                      Stapeln(fenster, gruppiert, flaeche, untereinander, knapp)};
+        for (const Versuch& v : versuche) {
             if (v.ueberlauf == 0) return v.plaetze;
-            if (erster || v.ueberlauf < beste.ueberlauf) beste = v;
-            erster = false;
+            if (!knapp && (!gefunden || v.ueberlauf < beste.ueberlauf)) {
+                beste = v;
+                gefunden = true;
+            }
         }
+    }
     return beste.plaetze;
 }
 

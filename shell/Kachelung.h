@@ -27,8 +27,9 @@ struct Kachel {
 // along the rows (columns), its usable extent where that can be had, and then the room left in
 // its row or column. The rows (columns) that
 // hold resizable windows share the height (width) left over. The windows go in the order given
-// (the active one first) when that fits; otherwise the fixed ones of like height share rows, and
-// only then do the resizable ones give up room down to their minimum. No two rectangles ever
+// (the active one first) when that fits; otherwise the fixed ones of like height share rows, or
+// each window fills the highest gap that holds it, and only then do the resizable ones give up
+// room down to their minimum. No two rectangles ever
 // overlap; when the windows cannot fit together, the rows reach beyond the area the least way.
 QList<QRect> Kacheln_anordnen(const QList<Kachel>& fenster, const QRect& flaeche, bool untereinander);
 

@@ -66,6 +66,16 @@ private slots:
                 << QList<Kachel>{Editor(900, 600, {1280, 665}), Fest(422, 250), Fest(600, 350),
                                  Frei(630, 650, 131, 150, 631, 650), Fest(540, 260)}
                 << QSize(1280, 665) << u << true;
+            // Rows alone cannot hold these: the low windows must fill the gap beside the tall one.
+            QTest::newRow(qPrintable(QStringLiteral("ein hohes und vier niedrige Fenster, %1").arg(art)))
+                << QList<Kachel>{Fest(400, 250), Fest(300, 600), Fest(400, 250), Fest(400, 250), Fest(400, 250),
+                                 Frei(200, 200, 131, 150, 631, 650)}
+                << QSize(1280, 665) << u << true;
+            // Too much for the area in any arrangement: still nothing overlaps.
+            QTest::newRow(qPrintable(QStringLiteral("fünf Rechner und Editor, %1").arg(art)))
+                << QList<Kachel>{Fest(340, 415), Fest(600, 350), Fest(540, 260), Fest(420, 260), Fest(370, 185),
+                                 Editor(420, 665, {1280, 665})}
+                << QSize(1280, 665) << u << false;
             QTest::newRow(qPrintable(QStringLiteral("Fenster größer als die Fläche, %1").arg(art)))
                 << QList<Kachel>{Fest(1100, 800), Frei(500, 400)} << QSize(1000, 700) << u << false;
         }
@@ -94,8 +104,9 @@ private slots:
             QVERIFY2(r[i].width() >= k.minimum.width() && r[i].height() >= k.minimum.height(), qPrintable(wo));
             QVERIFY2(r[i].width() <= k.maximum.width() && r[i].height() <= k.maximum.height(), qPrintable(wo));
             if (passt) QVERIFY2(bereich.contains(r[i]), qPrintable(wo));
-            if (k.brauchbar.isValid() && passt) {
-                // The editor is not squeezed below its usable size while the windows fit.
+            if (k.brauchbar.isValid()) {
+                // The editor keeps its usable size, also where not everything fits (these rows
+                // fit without squeezing it).
                 const int laenge = untereinander ? r[i].height() : r[i].width();
                 QVERIFY2(laenge >= (untereinander ? k.brauchbar.height() : k.brauchbar.width()), qPrintable(wo));
             }
