@@ -356,7 +356,9 @@ QWidget* Naechstes_Ziel(QWidget* fenster, QWidget* von, bool vorwaerts, bool nur
 
 bool Befehlstaste(const QKeyEvent* e)
 {
-    return e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    // Ctrl alone is left to the boxes: they never type it, and their own shortcuts (copy, paste,
+    // select all) must reach them whatever text the key event carries.
+    return e->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
 }
 
 }  // namespace pelagrix

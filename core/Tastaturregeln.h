@@ -26,7 +26,8 @@ QList<QWidget*> Lesefolge(QWidget* fenster);
 // the window; with nurFelder only editable text and masked boxes. nullptr when there is none.
 QWidget* Naechstes_Ziel(QWidget* fenster, QWidget* von, bool vorwaerts, bool nurFelder);
 
-// A key with Alt, Ctrl or Meta: it may be a command, it never types text.
+// A key with Alt or Meta: it may be a command, it never types text. (Keys with Ctrl alone are the
+// boxes' own shortcuts; no box types them.)
 bool Befehlstaste(const QKeyEvent* e);
 
 }  // namespace pelagrix

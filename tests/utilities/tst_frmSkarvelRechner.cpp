@@ -288,12 +288,10 @@ private slots:
         QTest::keyClick(f->eingabe(), Qt::Key_A);
         QCOMPARE(r.u.dialoge.piepser, 1);
 
-        // Escape does not close this window; "Schließen" does.
-        QTest::keyClick(f->eingabe(), Qt::Key_Escape);
-        QVERIFY(f->rahmen()->isVisible());
+        // Escape presses "Schließen", as in every window.
         QCOMPARE(r.u.haupt.statustext, QStringLiteral("SkarvelRechner"));
         QPointer<QMdiSubWindow> rahmen = f->rahmen();
-        f->knopfSchliessen()->click();
+        QTest::keyClick(f->eingabe(), Qt::Key_Escape);
         QTRY_VERIFY(!rahmen);
         QCOMPARE(r.u.haupt.statustext, QString());
     }
