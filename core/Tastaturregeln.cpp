@@ -131,19 +131,6 @@ int Stelle(const QList<QWidget*>& folge, QWidget* fokus)
 
 // ---- access keys ----
 
-QChar Zugriffsbuchstabe(const QString& text)
-{
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toUpper();
-    }
-    return {};
-}
-
 QString Beschriftung(const QWidget* w)
 {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -352,6 +339,19 @@ QWidget* Naechstes_Ziel(QWidget* fenster, QWidget* von, bool vorwaerts, bool nur
         return w;
     }
     return nullptr;
+}
+
+QChar Zugriffsbuchstabe(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return {};
 }
 
 bool Befehlstaste(const QKeyEvent* e)

@@ -4,7 +4,9 @@
 // Up/Down move only among the text and masked boxes, the window's own underlined letters win over
 // the main menu's, and a key with Alt, Ctrl or Meta never types text into a box.
 
+#include <QChar>
 #include <QList>
+#include <QString>
 
 class QKeyEvent;
 class QWidget;
@@ -25,6 +27,9 @@ QList<QWidget*> Lesefolge(QWidget* fenster);
 // The stop after (or before) `von` in reading order that can take the focus now, cycling inside
 // the window; with nurFelder only editable text and masked boxes. nullptr when there is none.
 QWidget* Naechstes_Ziel(QWidget* fenster, QWidget* von, bool vorwaerts, bool nurFelder);
+
+// The underlined letter of a caption ("&Berechnen" gives 'B', "&&" is a plain "&"); null without.
+QChar Zugriffsbuchstabe(const QString& text);
 
 // A key with Alt or Meta: it may be a command, it never types text. (Keys with Ctrl alone are the
 // boxes' own shortcuts; no box types them.)

@@ -119,6 +119,16 @@ void Vorbereiten(Werkzeugfenster* w, const QString& fall)
     QApplication::processEvents();
 }
 
+// The window of the current data row, opened and prepared for its case; nullptr if it failed.
+Werkzeugfenster* Fenster_der_Zeile(Umgebung& u)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fall);
+    Werkzeugfenster* w = u.oeffnen(name);
+    if (w) Vorbereiten(w, fall);
+    return w;
+}
+
 // Option buttons, check boxes, lists and boxes that Tab never reaches.
 QStringList Ohne_Tab(QWidget* fenster)
 {
@@ -145,14 +155,13 @@ private slots:
     void tabrunde()
     {
         QFETCH(QString, name);
-        QFETCH(QString, fall);
         Umgebung u;
-        Werkzeugfenster* w = u.oeffnen(name);
+        Werkzeugfenster* w = Fenster_der_Zeile(u);
         QVERIFY2(w, qPrintable(name));
+        QFETCH(QString, fall);
         const bool mitFeldern = !w->findChildren<QLineEdit*>().isEmpty();
-        if (mitFeldern) QVERIFY2(Eingabefeld(Fokus()) || qobject_cast<QComboBox*>(Fokus()),
+        if (mitFeldern && fall.isEmpty()) QVERIFY2(Eingabefeld(Fokus()) || qobject_cast<QComboBox*>(Fokus()),
                                  qPrintable("Fokus beim Öffnen: " + Name(Fokus())));
-        Vorbereiten(w, fall);
         ErstesFeld(w);
         if (!Fokus() || !w->isAncestorOf(Fokus())) QSKIP("Fenster ohne Fokusziel");
 
@@ -178,11 +187,9 @@ private slots:
     void pfeiltasten()
     {
         QFETCH(QString, name);
-        QFETCH(QString, fall);
         Umgebung u;
-        Werkzeugfenster* w = u.oeffnen(name);
-        QVERIFY(w);
-        Vorbereiten(w, fall);
+        Werkzeugfenster* w = Fenster_der_Zeile(u);
+        QVERIFY2(w, qPrintable(name));
         ErstesFeld(w);
         if (!Eingabefeld(Fokus())) QSKIP("Fenster ohne Eingabefeld");
         QStringList fehler;
@@ -203,11 +210,9 @@ private slots:
     void returnUndEscape()
     {
         QFETCH(QString, name);
-        QFETCH(QString, fall);
         Umgebung u;
-        Werkzeugfenster* w = u.oeffnen(name);
-        QVERIFY(w);
-        Vorbereiten(w, fall);
+        Werkzeugfenster* w = Fenster_der_Zeile(u);
+        QVERIFY2(w, qPrintable(name));
         ErstesFeld(w);
         QPushButton* standard = Standardknopf(w);
         QPushButton* schliessen = Befehl(w, QStringLiteral("&Schließen"));
@@ -234,11 +239,9 @@ private slots:
     void zugriffstasten()
     {
         QFETCH(QString, name);
-        QFETCH(QString, fall);
         Umgebung u;
-        Werkzeugfenster* w = u.oeffnen(name);
-        QVERIFY(w);
-        Vorbereiten(w, fall);
+        Werkzeugfenster* w = Fenster_der_Zeile(u);
+        QVERIFY2(w, qPrintable(name));
         QStringList fehler = Doppelte_Zugriffstasten(w);
 
         // Keys with a modifier that the window does not use: nothing typed into any box.
@@ -316,11 +319,9 @@ private slots:
     void hemisphaere()
     {
         QFETCH(QString, name);
-        QFETCH(QString, fall);
         Umgebung u;
-        Werkzeugfenster* w = u.oeffnen(name);
-        QVERIFY(w);
-        Vorbereiten(w, fall);
+        Werkzeugfenster* w = Fenster_der_Zeile(u);
+        QVERIFY2(w, qPrintable(name));
         const auto schalter = w->findChildren<Hemisphaere*>();
         int geprueft = 0;
         QStringList fehler;

@@ -111,19 +111,6 @@ QStringList Lesefolge_pruefen(QWidget* fenster, const QList<QWidget*>& runde)
     return fehler.size() <= 1 ? QStringList() : fehler;
 }
 
-QChar Zugriffsbuchstabe(const QString& text)
-{
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toUpper();
-    }
-    return {};
-}
-
 namespace {
 
 QString Beschriftung(const QWidget* w)

@@ -3,6 +3,8 @@
 // of its stops, the access keys the window claims. Each check returns the faults it found as
 // readable lines (empty: none), naming the widgets by caption or object name.
 
+#include "core/Tastaturregeln.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -30,9 +32,6 @@ QList<QWidget*> Tabrunde(QWidget* fenster, bool vorwaerts, QStringList& fehler);
 // and above it only in a column entirely to its right. The round is a cycle: one step back to its
 // beginning, wherever the round started, is allowed.
 QStringList Lesefolge_pruefen(QWidget* fenster, const QList<QWidget*>& runde);
-
-// The underlined letter of a caption ("&Berechnen" → 'B'); a null character without one.
-QChar Zugriffsbuchstabe(const QString& text);
 
 // The access keys of the visible controls of the window (buttons, group boxes, labels with a
 // buddy) claimed by more than one control. Controls with the same caption (one per line) are one
