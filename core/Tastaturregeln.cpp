@@ -227,20 +227,28 @@ protected:
         if (typ != QEvent::ShortcutOverride && typ != QEvent::KeyPress) return false;
         auto* w = qobject_cast<QWidget*>(objekt);
         if (!w) return false;
-        // A key event the receiver ignores travels on to its parents; the rules act once, where
-        // it starts.
-        if (ereignis == m_letztes && m_empfaenger && m_empfaenger != w && w->isAncestorOf(m_empfaenger)) return false;
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        // A key event the receiver ignores travels on to its parents as the same event; the rules
+        // act once, where it starts.
+        const bool weitergereicht = ereignis == m_letztes && typ == m_typ && k->timestamp() == m_zeit
+            && k->key() == m_taste && m_empfaenger && m_empfaenger != w && w->isAncestorOf(m_empfaenger);
+        if (weitergereicht) return false;
         m_letztes = ereignis;
+        m_typ = typ;
+        m_zeit = k->timestamp();
+        m_taste = k->key();
         m_empfaenger = w;
         QWidget* fenster = Werkzeugfenster_um(w);
         if (!fenster) return false;
-        auto* k = static_cast<QKeyEvent*>(ereignis);
         if (typ == QEvent::ShortcutOverride) return Zugriffstaste(fenster, w, k);
         return Taste(fenster, w, k);
     }
 
 private:
     const QEvent* m_letztes = nullptr;
+    QEvent::Type m_typ = QEvent::None;
+    quint64 m_zeit = 0;
+    int m_taste = 0;
     QPointer<QWidget> m_empfaenger;
 
     // The tool window around a widget; an open drop-down list belongs to the window of its box.
