@@ -1,6 +1,7 @@
 #include "celestial/frmVersegelung.h"
 
 #include "core/Dialogdienst.h"
+#include "core/Einheitklick.h"
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
@@ -19,30 +20,6 @@
 
 namespace pelagrix {
 
-namespace {
-
-// Puts the focus into the box of a white frame that was clicked.
-class Rahmenklick : public QObject {
-public:
-    Rahmenklick(QFrame* rahmen, QLineEdit* feld) : QObject(rahmen), m_feld(feld) {}
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress) {
-            m_feld->setFocus(Qt::MouseFocusReason);
-            m_feld->selectAll();
-            return true;
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    QLineEdit* m_feld;
-};
-
-}  // namespace
-
 QFrame* Eingaberahmen(QWidget* feld, const QString& einheit, QWidget* eltern)
 {
     auto* r = new QFrame(eltern);
@@ -57,7 +34,7 @@ QFrame* Eingaberahmen(QWidget* feld, const QString& einheit, QWidget* eltern)
     feld->setParent(r);
     if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
         zeile->setFrame(false);
-        r->installEventFilter(new Rahmenklick(r, zeile));
+        Einheit_verbinden(r, zeile);
     }
     l->addWidget(feld);
     if (!einheit.isEmpty()) {

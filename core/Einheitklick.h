@@ -1,6 +1,6 @@
 #pragma once
-// A unit written beside an input box ("h", " m", " °") belongs to the box: a click on the unit puts
-// the focus into the box with its whole text selected, as a click on the box's white frame does.
+// The white frame around an input box, and a unit written in it or beside it ("h", " m", " °"),
+// belong to the box: a click on them puts the focus into the box with its whole text selected.
 
 class QLineEdit;
 class QWidget;

@@ -2,6 +2,7 @@
 
 #include "core/Abbruch.h"
 #include "core/Dialogdienst.h"
+#include "core/Einheitklick.h"
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
 #include "core/Symbole.h"
@@ -128,8 +129,7 @@ Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Fi
     einheitLabel->setMinimumWidth(einheitLabel->fontMetrics().horizontalAdvance(QStringLiteral("sm")));
     rahmen->layout()->addWidget(einheitLabel);
     // A click on the frame or on the unit beside the digits acts as one on the box itself.
-    rahmen->installEventFilter(this);
-    rahmen->setProperty("pelagrixEingabefeld", QVariant::fromValue(static_cast<QObject*>(feld)));
+    Einheit_verbinden(rahmen, feld);
     feldAnmelden(feld, text, rahmen);
     connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return feld;
@@ -148,8 +148,7 @@ Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
     feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(maske.size() + 2, '0')) + 8);
     rahmen->layout()->addWidget(feld);
     // A click on the white frame puts the focus into the box with its whole text selected.
-    rahmen->installEventFilter(this);
-    rahmen->setProperty("pelagrixEingabefeld", QVariant::fromValue(static_cast<QObject*>(feld)));
+    Einheit_verbinden(rahmen, feld);
     feldAnmelden(feld, text, rahmen);
     connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return feld;
@@ -443,16 +442,6 @@ bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
         // Enter must reach "&Berechnen" even while a masked box is incomplete.
         if (tasteBefehl(static_cast<QKeyEvent*>(ereignis)->key())) return true;
-    }
-    if (ereignis->type() == QEvent::MouseButtonPress) {
-        const QVariant v = objekt->property("pelagrixEingabefeld");
-        if (v.isValid()) {
-            if (auto* feld = qobject_cast<QLineEdit*>(v.value<QObject*>())) {
-                feld->setFocus(Qt::MouseFocusReason);
-                feld->selectAll();
-                return true;
-            }
-        }
     }
     return Werkzeugfenster::eventFilter(objekt, ereignis);
 }

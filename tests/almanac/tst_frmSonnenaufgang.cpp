@@ -2,6 +2,7 @@
 // waypoint list, the reset of the shown body, and the protocol record as written.
 
 #include "support/Testumgebung.h"
+#include "support/Wegpunktdatei.h"
 
 #include "almanac/frmSonnenaufgang.h"
 #include "core/Textdatei.h"
@@ -19,12 +20,6 @@ using namespace pelagrix;
 using namespace pelagrix::test;
 
 namespace {
-
-QString Wegpunktzeile(const QString& name, const QString& breite, const QString& ns, const QString& laenge,
-                      const QString& ew)
-{
-    return name.leftJustified(30) + breite + ns + " " + laenge + ew;
-}
 
 const QStringList WEGPUNKTE = {
     Wegpunktzeile("Kiel Leuchtturm", "54°19,2'", "N", "010°07,8'", "E"),

@@ -3,6 +3,7 @@
 // a click on it would; an index outside the list chooses nothing and leaves the boxes alone.
 
 #include "support/Testumgebung.h"
+#include "support/Wegpunktdatei.h"
 
 #include "core/Eingabefelder.h"
 #include "core/Werkzeugfenster.h"
@@ -15,12 +16,6 @@ using namespace pelagrix;
 using namespace pelagrix::test;
 
 namespace {
-
-QString Wegpunktzeile(const QString& name, const QString& breite, const QString& ns, const QString& laenge,
-                      const QString& ew)
-{
-    return name.leftJustified(30) + breite + ns + " " + laenge + ew;
-}
 
 // South and west, so that filled letters differ from the windows' starting "N" and "E".
 const QStringList WEGPUNKTE = {

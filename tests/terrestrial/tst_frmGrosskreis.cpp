@@ -2,6 +2,7 @@
 // messages, and the protocol record as written.
 
 #include "support/Testumgebung.h"
+#include "support/Wegpunktdatei.h"
 
 #include "core/Textdatei.h"
 #include "core/modFehlerbehandlung.h"
@@ -18,12 +19,6 @@ using namespace pelagrix;
 using namespace pelagrix::test;
 
 namespace {
-
-QString Wegpunktzeile(const QString& name, const QString& breite, const QString& ns, const QString& laenge,
-                      const QString& ew)
-{
-    return name.leftJustified(30) + breite + ns + " " + laenge + ew;
-}
 
 const QStringList WEGPUNKTE = {
     Wegpunktzeile("Hamburg", "53°32,5'", "N", "009°58,3'", "E"),

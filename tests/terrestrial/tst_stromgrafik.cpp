@@ -3,11 +3,14 @@
 
 #include "terrestrial/modStromGrafik.h"
 
+#include "Beschriftungspruefung.h"
+
 #include <QtTest>
 
 #include <cmath>
 
 using namespace pelagrix;
+using pelagrix::test::Beschriftungsfehler;
 
 namespace {
 
@@ -46,26 +49,6 @@ QStringList Elemente(const Zeichnung& z)
 QString Massstab(const Zeichnung& z) { return Zahl(z.links) + " " + Zahl(z.oben) + " " + Zahl(z.rechts) + " " + Zahl(z.unten); }
 
 
-// Texts as the window writes them, a little generously: 8 pixels a character, 16 high.
-Textmass Geschaetzt(const std::string& t)
-{
-    return {8.0 * QString::fromStdString(t).size(), 16.0};
-}
-
-// Every text box inside the drawing and clear of every other; otherwise what is wrong.
-QString Beschriftungsfehler(const Zeichnung& z, double seite)
-{
-    const auto felder = z.beschriftungen(seite, seite, Geschaetzt);
-    const Beschriftungsfeld flaeche{0, 0, seite, seite};
-    auto text = [](const Beschriftungsfeld& f) { return QStringLiteral("(%1 %2 %3x%4)").arg(f.x).arg(f.y).arg(f.breite).arg(f.hoehe); };
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (!felder[i].liegtIn(flaeche)) return QStringLiteral("Text %1 %2 ragt hinaus").arg(i).arg(text(felder[i]));
-        for (std::size_t j = i + 1; j < felder.size(); ++j)
-            if (felder[i].schneidet(felder[j]))
-                return QStringLiteral("Text %1 %2 deckt Text %3 %4").arg(i).arg(text(felder[i])).arg(j).arg(text(felder[j]));
-    }
-    return {};
-}
 
 }  // namespace
 
