@@ -204,12 +204,7 @@ bool Editor::lesen(const QString& pfad, QList<QString>& zeilen)
         gelesen = Textdatei_editorzeilen(pfad, zeilen, &grund, arbeit.melden());
     }
     if (gelesen) return true;
-    Meldung m;
-    m.titel = TITEL;
-    m.text = QStringLiteral("Die Textdatei konnte nicht geladen werden. Grund: ") + grund;
-    m.symbol = Symbol::Keins;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(this, m);
+    dateifehlerMelden(QStringLiteral("Die Textdatei konnte nicht geladen werden. Grund: ") + grund, Symbol::Keins);
     return false;
 }
 
@@ -222,13 +217,19 @@ bool Editor::schreiben(const QString& pfad)
         geschrieben = Textdatei_schreiben(pfad, m_text->zeilen(), &grund, arbeit.melden());
     }
     if (geschrieben) return true;
+    dateifehlerMelden(QStringLiteral("Die Textdatei konnte nicht gespeichert werden. Grund: ") + grund,
+                      Symbol::Warnung);
+    return false;
+}
+
+void Editor::dateifehlerMelden(const QString& text, Symbol symbol)
+{
     Meldung m;
     m.titel = TITEL;
-    m.text = QStringLiteral("Die Textdatei konnte nicht gespeichert werden. Grund: ") + grund;
-    m.symbol = Symbol::Warnung;
+    m.text = text;
+    m.symbol = symbol;
     m.knoepfe = Ok;
     Dialogdienst::instanz().meldung(this, m);
-    return false;
 }
 
 void Editor::textSetzen(QList<QString>&& zeilen)

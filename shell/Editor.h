@@ -3,6 +3,7 @@
 // waypoint and reference-place files, and opens, saves and prints any text file (code page
 // 1252). The main window's "&Datei" menu acts on it while it is the active child.
 
+#include "core/Dialogdienst.h"
 #include "core/Werkzeugfenster.h"
 #include "shell/Textfeld.h"
 
@@ -70,6 +71,8 @@ private:
     bool lesen(const QString& pfad, QList<QString>& zeilen);
     // Writes the text; on failure reports it and returns false.
     bool schreiben(const QString& pfad);
+    // The load and save failures: the reason in a message box with the editor's title.
+    void dateifehlerMelden(const QString& text, Symbol symbol);
     void textSetzen(QList<QString>&& zeilen);
     void oeffnen();
     void speichernUnter();
