@@ -395,16 +395,22 @@ void sternkarte(QPainter& p)
     p.drawEllipse(QPointF(17, 8), 1.6, 1.6);
 }
 
+// A yellow crescent: the disc less the shadow disc laid over it.
+void sichel(QPainter& p, QPointF mitte, qreal radius, QPointF schattenmitte, qreal schattenradius, qreal strich)
+{
+    QPainterPath scheibe;
+    scheibe.addEllipse(mitte, radius, radius);
+    QPainterPath schatten;
+    schatten.addEllipse(schattenmitte, schattenradius, schattenradius);
+    p.setPen(stift(MARINE, strich));
+    p.setBrush(GELB);
+    p.drawPath(scheibe.subtracted(schatten));
+}
+
 void mond(QPainter& p)
 {
     // Crescent moon.
-    QPainterPath scheibe;
-    scheibe.addEllipse(QPointF(12, 12), 9, 9);
-    QPainterPath schatten;
-    schatten.addEllipse(QPointF(16.5, 9.5), 8, 8);
-    p.setPen(stift(MARINE, 1.1));
-    p.setBrush(GELB);
-    p.drawPath(scheibe.subtracted(schatten));
+    sichel(p, QPointF(12, 12), 9, QPointF(16.5, 9.5), 8, 1.1);
     p.setPen(stift(GRAU, 0.6));
     p.setBrush(QColor(225, 225, 235));
     p.drawEllipse(QPointF(20, 19), 1.8, 1.8);  // a small star for scale
@@ -495,13 +501,7 @@ void grenzkurs(QPainter& p)
 void gezeit(QPainter& p)
 {
     // Age of the tide: the moon over a rising and falling sea.
-    QPainterPath scheibe;
-    scheibe.addEllipse(QPointF(17.5, 6), 4.5, 4.5);
-    QPainterPath schatten;
-    schatten.addEllipse(QPointF(20, 4.5), 4, 4);
-    p.setPen(stift(MARINE, 1));
-    p.setBrush(GELB);
-    p.drawPath(scheibe.subtracted(schatten));
+    sichel(p, QPointF(17.5, 6), 4.5, QPointF(20, 4.5), 4, 1);
     p.setPen(Qt::NoPen);
     p.setBrush(HELLSEE);
     QPainterPath wasser;
