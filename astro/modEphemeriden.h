@@ -16,7 +16,8 @@
 // only its own fields: windows rely on values an operation leaves alone (for instance they park
 // another body's GHA in Grt_Sonne, or read Grt_Fruehlingspunkt after Ephem_Fixstern).
 // The engine checks nothing: instants outside 1950..2050, a 31st of a 30-day month or a UT1 below
-// 0 or from 24 h on are computed as given. The range message is the windows' business.
+// 0 or from 24 h on are computed as given. Whether the range message is due is asked here
+// (Almanach_Jahresmeldung_faellig); showing it is the windows' business.
 //
 // Standard library only, so that anything can link it.
 
@@ -24,6 +25,10 @@
 #include <string_view>
 
 namespace pelagrix {
+
+// Message 7 ("... von 1950 bis 2050 einsetzbar!") is due for a year below 1950 or above 2050, the
+// span the engine's accuracy holds for; the windows show it and compute anyway.
+inline bool Almanach_Jahresmeldung_faellig(double jahr) { return jahr < 1950 || jahr > 2050; }
 
 // Written by the caller before each call.
 struct EphemEingabe {

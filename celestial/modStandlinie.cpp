@@ -263,7 +263,7 @@ StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, co
     ein.Monat = monat;
     ein.Jahr = jahr;
     ein.UT1 = sekunden / 3600.0;
-    if (Bereichsmeldung_faellig(ein.Jahr)) r.meldungen.push_back({7, "", Standlinienfeld::Keines});
+    if (Almanach_Jahresmeldung_faellig(ein.Jahr)) r.meldungen.push_back({7, "", Standlinienfeld::Keines});
 
     // A failed step ends the reduction with its own name. What the steps before it computed stays
     // shown; the line still counts as without results, so that no fix is made from it.
