@@ -3,6 +3,7 @@
 #include "astro/modEphemeriden.h"
 #include "core/modAllgemein.h"
 #include "core/modFormat.h"
+#include "core/modKalender.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,40 +97,6 @@ Kartenpunkt Linienende(const SternkartenEintrag& e)
 }
 
 bool Stern_index(int i) { return i >= STERNKARTE_ERSTER_KOERPER && i <= STERNKARTE_LETZTER_STERN; }
-
-// Two digits of a masked date or time field at position p; -1 when they are not digits.
-int Zweistellig(const std::string& s, std::size_t p)
-{
-    if (p + 1 >= s.size() || !std::isdigit(static_cast<unsigned char>(s[p])) ||
-        !std::isdigit(static_cast<unsigned char>(s[p + 1])))
-        return -1;
-    return (s[p] - '0') * 10 + (s[p + 1] - '0');
-}
-
-bool Datum_lesen(const std::string& t, int& jahr, int& monat, int& tag)
-{
-    if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-    const int d = Zweistellig(t, 0), m = Zweistellig(t, 3), j1 = Zweistellig(t, 6), j2 = Zweistellig(t, 8);
-    if (d < 0 || m < 0 || j1 < 0 || j2 < 0) return false;
-    const int j = j1 * 100 + j2;
-    if (j < 100 || m < 1 || m > 12 || d < 1) return false;
-    static constexpr int TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool schalt = (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
-    if (d > TAGE[m - 1] + (m == 2 && schalt ? 1 : 0)) return false;
-    jahr = j;
-    monat = m;
-    tag = d;
-    return true;
-}
-
-bool Uhrzeit_lesen(const std::string& t, double& sekunden)
-{
-    if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
-    const int h = Zweistellig(t, 0), m = Zweistellig(t, 3), s = Zweistellig(t, 6);
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
-    sekunden = h * 3600.0 + m * 60.0 + s;
-    return true;
-}
 
 std::string Ausgefuellt(std::string t)
 {
@@ -359,8 +326,14 @@ SternkartenLesung Sternkarte_Eingaben_lesen(const std::string& datum, const std:
     };
 
     SternkartenEingabe& e = l.Eingabe;
-    if (!Datum_lesen(datum, e.Jahr, e.Monat, e.Tag)) return fehler(SternkartenFeld::Datum, " 'Datum'");
-    if (!Uhrzeit_lesen(l.Uhrzeit, e.Sekunden)) return fehler(SternkartenFeld::Uhrzeit, " 'Uhrzeit'");
+    Datum d;
+    if (!Datum_lesen(datum, d)) return fehler(SternkartenFeld::Datum, " 'Datum'");
+    e.Jahr = d.jahr;
+    e.Monat = d.monat;
+    e.Tag = d.tag;
+    int sekunden = 0;
+    if (!Uhrzeit_lesen(l.Uhrzeit, sekunden)) return fehler(SternkartenFeld::Uhrzeit, " 'Uhrzeit'");
+    e.Sekunden = sekunden;
     // A filled masked box always reads as a number; anything else is not a valid angle either.
     double phi = UNGUELTIGER_WINKEL, lambda = UNGUELTIGER_WINKEL;
     try {

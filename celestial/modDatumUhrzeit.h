@@ -3,19 +3,11 @@
 // date and time boxes themselves and pass the numbers.
 
 #include "core/modFormat.h"
+#include "core/modKalender.h"
 
 #include <cstdint>
 
 namespace pelagrix {
-
-// A calendar date (proleptic Gregorian).
-struct Datum {
-    int jahr = 0, monat = 1, tag = 1;
-};
-
-// Days since 1970-01-01 of a date, and back.
-std::int64_t Tagesnummer(const Datum& datum);
-Datum Datum_aus_Tagesnummer(std::int64_t tage);
 
 // An instant to the whole second: a date plus seconds since its midnight.
 struct Zeitpunkt {
