@@ -165,10 +165,6 @@ KartenZeit Karte_Zeitargumente(const SternkartenEingabe& e)
 void Karte_Praezession(Sternkatalog& k, const KartenZeit& z)
 {
     const double T = z.T;
-    const double sinE = SinG(z.eps), cosE = CosG(z.eps);
-    const double sinL = SinG(z.Sonne_Laenge), cosL = CosG(z.Sonne_Laenge);
-    constexpr double K = 0.005694;  // constant of aberration, 20.5"
-
     for (int i = STERNKARTE_ERSTER_STERN; i <= STERNKARTE_LETZTES_STERNBILD; ++i) {
         SternkartenEintrag& e = k[i];
         const bool nordstern = e.NJ_Nummer == NJ_NORDSTERN;
@@ -176,25 +172,9 @@ void Karte_Praezession(Sternkatalog& k, const KartenZeit& z)
         // the centre of a chart for the pole coincides with the navigator's star 9.
         const double sha0 = nordstern ? 322.04 - 0.096667 * T : e.Sternwinkel;
         const double dec0 = nordstern ? 89.26416667 - 0.00027778 * T : e.Dekl;
-
-        double sha = sha0 - z.m + z.n * SinG(sha0) * TanG(dec0);
-        double dec = dec0 + z.n * CosG(sha0);
-
-        if (nordstern) {
-            const double omega = 125.043345 - 1800.0 * T - 134.137852 * T;
-            const double dEps = 0.0025556 * CosG(omega);
-            const double dPsi = -0.0047778 * SinG(omega);
-            const double cosS = CosG(sha), sinS = SinG(sha), tanD = TanG(dec);
-            const double sha2 = sha + cosS * tanD * dEps - (cosE - sinE * sinS * tanD) * dPsi;
-            const double dec2 = dec + sinE * cosS * dPsi - sinS * dEps;
-            sha = sha2;
-            dec = dec2;
-        }
-
-        const double sinS = SinG(sha), cosS = CosG(sha);
-        const double sinD = SinG(dec), cosD = CosG(dec);
-        e.Sternwinkel = sha + K * (cosL * cosE * cosS - sinL * sinS) / cosD;
-        e.Dekl = dec - K * (cosL * cosE * sinD * sinS + sinL * sinD * cosS + cosL * sinE * cosD);
+        const Sternort ort = Ephem_Sternort(sha0, dec0, T, z.eps, z.Sonne_Laenge, nordstern);
+        e.Sternwinkel = ort.Sternwinkel;
+        e.Dekl = ort.Dekl;
     }
 }
 

@@ -133,6 +133,17 @@ void Ephem_Planet_Geo();
 // A number outside 1..80 changes nothing at all.
 void Ephem_Fixstern();
 
+// A star's apparent place of the date from its mean place of J2000.0 (SHA and declination in
+// degrees), as Ephem_Fixstern computes it: first-order precession, nutation where asked for (the
+// pole star), annual aberration. T in Julian centuries since J2000.0, eps the obliquity of the
+// ecliptic, sonneLaenge the Sun's ecliptic longitude. The SHA is not reduced. Changes no state;
+// the star chart places its catalogue with it.
+struct Sternort {
+    double Sternwinkel = 0;
+    double Dekl = 0;
+};
+Sternort Ephem_Sternort(double sha0, double dec0, double T, double eps, double sonneLaenge, bool nutation);
+
 // Sums the whole series named by key ("MondP", "MondB", "MondR", "VenusP" ... "SaturnR") over
 // terms 0..N with the Argumente slots 3..M, adding onto Summe. An unknown key adds nothing.
 void Ephem_Reihe(std::string_view Schluessel);
