@@ -31,7 +31,7 @@ QString Grund(const QFileDevice& f)
 
 }  // namespace
 
-QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei)
+QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei, qint64 bytes)
 {
     // The device reports only that it failed; what is on disk says why.
     const QFileInfo info(pfad);
@@ -40,11 +40,11 @@ QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei)
     if (!QFileInfo(ordner).isDir()) return QStringLiteral("Datei oder Pfad nicht gefunden.");
     const QStorageInfo platte(ordner);
     if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    if ((datei && datei->error() == QFileDevice::ResourceError) || (platte.isValid() && platte.bytesAvailable() == 0))
+    if ((datei && datei->error() == QFileDevice::ResourceError) || (platte.isValid() && platte.bytesAvailable() < bytes))
         return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
-    if (datei && (datei->error() == QFileDevice::OpenError || datei->error() == QFileDevice::PermissionsError))
+    if (!datei || datei->error() == QFileDevice::OpenError || datei->error() == QFileDevice::PermissionsError)
         return QStringLiteral("Zugriff verweigert.");
-    return datei ? Grund(*datei) : QStringLiteral("Schreibfehler.");
+    return Grund(*datei);
 }
 
 QByteArray Cp1252_kodieren(const QString& text)
