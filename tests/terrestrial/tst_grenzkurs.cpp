@@ -17,14 +17,6 @@ using pelagrix::test::Beschriftungsfehler;
 
 namespace {
 
-QString Zahl(double v)
-{
-    QString s = QString::number(v, 'f', 3);
-    return s == "-0.000" ? "0.000" : s;
-}
-
-QString P(Zeichenpunkt p) { return "(" + Zahl(p.x) + " " + Zahl(p.y) + ")"; }
-
 QStringList Elemente(const Zeichnung& z)
 {
     QStringList l;
