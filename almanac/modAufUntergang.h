@@ -9,16 +9,16 @@
 // added and the seconds dropped, so it is the time rounded to the minute; a day written before it
 // is the day of that rounded time.
 
+// The windows with these results ask the engine whether the range message is due
+// (Almanach_Jahresmeldung_faellig).
+#include "astro/modEphemeriden.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pelagrix {
-
-// Message 7 is due for a year below 1950 or above 2050; the window shows it and computes anyway.
-// (The celestial windows carry the same one-line rule; this library cannot link theirs.)
-inline bool Almanach_Jahresmeldung_faellig(int jahr) { return jahr < 1950 || jahr > 2050; }
 
 // Limits of the position boxes for Winkel_lesen.
 inline constexpr double AUFUNTERGANG_GRENZE_BREITE = 90.0;

@@ -3,6 +3,7 @@
 #include "astro/modEphemeriden.h"
 #include "core/modAllgemein.h"
 #include "core/modFormat.h"
+#include "core/modKalender.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,40 +98,6 @@ Kartenpunkt Linienende(const SternkartenEintrag& e)
 
 bool Stern_index(int i) { return i >= STERNKARTE_ERSTER_KOERPER && i <= STERNKARTE_LETZTER_STERN; }
 
-// Two digits of a masked date or time field at position p; -1 when they are not digits.
-int Zweistellig(const std::string& s, std::size_t p)
-{
-    if (p + 1 >= s.size() || !std::isdigit(static_cast<unsigned char>(s[p])) ||
-        !std::isdigit(static_cast<unsigned char>(s[p + 1])))
-        return -1;
-    return (s[p] - '0') * 10 + (s[p + 1] - '0');
-}
-
-bool Datum_lesen(const std::string& t, int& jahr, int& monat, int& tag)
-{
-    if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-    const int d = Zweistellig(t, 0), m = Zweistellig(t, 3), j1 = Zweistellig(t, 6), j2 = Zweistellig(t, 8);
-    if (d < 0 || m < 0 || j1 < 0 || j2 < 0) return false;
-    const int j = j1 * 100 + j2;
-    if (j < 100 || m < 1 || m > 12 || d < 1) return false;
-    static constexpr int TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool schalt = (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
-    if (d > TAGE[m - 1] + (m == 2 && schalt ? 1 : 0)) return false;
-    jahr = j;
-    monat = m;
-    tag = d;
-    return true;
-}
-
-bool Uhrzeit_lesen(const std::string& t, double& sekunden)
-{
-    if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
-    const int h = Zweistellig(t, 0), m = Zweistellig(t, 3), s = Zweistellig(t, 6);
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
-    sekunden = h * 3600.0 + m * 60.0 + s;
-    return true;
-}
-
 std::string Ausgefuellt(std::string t)
 {
     std::replace(t.begin(), t.end(), '_', '0');
@@ -198,10 +165,6 @@ KartenZeit Karte_Zeitargumente(const SternkartenEingabe& e)
 void Karte_Praezession(Sternkatalog& k, const KartenZeit& z)
 {
     const double T = z.T;
-    const double sinE = SinG(z.eps), cosE = CosG(z.eps);
-    const double sinL = SinG(z.Sonne_Laenge), cosL = CosG(z.Sonne_Laenge);
-    constexpr double K = 0.005694;  // constant of aberration, 20.5"
-
     for (int i = STERNKARTE_ERSTER_STERN; i <= STERNKARTE_LETZTES_STERNBILD; ++i) {
         SternkartenEintrag& e = k[i];
         const bool nordstern = e.NJ_Nummer == NJ_NORDSTERN;
@@ -209,25 +172,9 @@ void Karte_Praezession(Sternkatalog& k, const KartenZeit& z)
         // the centre of a chart for the pole coincides with the navigator's star 9.
         const double sha0 = nordstern ? 322.04 - 0.096667 * T : e.Sternwinkel;
         const double dec0 = nordstern ? 89.26416667 - 0.00027778 * T : e.Dekl;
-
-        double sha = sha0 - z.m + z.n * SinG(sha0) * TanG(dec0);
-        double dec = dec0 + z.n * CosG(sha0);
-
-        if (nordstern) {
-            const double omega = 125.043345 - 1800.0 * T - 134.137852 * T;
-            const double dEps = 0.0025556 * CosG(omega);
-            const double dPsi = -0.0047778 * SinG(omega);
-            const double cosS = CosG(sha), sinS = SinG(sha), tanD = TanG(dec);
-            const double sha2 = sha + cosS * tanD * dEps - (cosE - sinE * sinS * tanD) * dPsi;
-            const double dec2 = dec + sinE * cosS * dPsi - sinS * dEps;
-            sha = sha2;
-            dec = dec2;
-        }
-
-        const double sinS = SinG(sha), cosS = CosG(sha);
-        const double sinD = SinG(dec), cosD = CosG(dec);
-        e.Sternwinkel = sha + K * (cosL * cosE * cosS - sinL * sinS) / cosD;
-        e.Dekl = dec - K * (cosL * cosE * sinD * sinS + sinL * sinD * cosS + cosL * sinE * cosD);
+        const Sternort ort = Ephem_Sternort(sha0, dec0, T, z.eps, z.Sonne_Laenge, nordstern);
+        e.Sternwinkel = ort.Sternwinkel;
+        e.Dekl = ort.Dekl;
     }
 }
 
@@ -359,8 +306,14 @@ SternkartenLesung Sternkarte_Eingaben_lesen(const std::string& datum, const std:
     };
 
     SternkartenEingabe& e = l.Eingabe;
-    if (!Datum_lesen(datum, e.Jahr, e.Monat, e.Tag)) return fehler(SternkartenFeld::Datum, " 'Datum'");
-    if (!Uhrzeit_lesen(l.Uhrzeit, e.Sekunden)) return fehler(SternkartenFeld::Uhrzeit, " 'Uhrzeit'");
+    Datum d;
+    if (!Datum_lesen(datum, d)) return fehler(SternkartenFeld::Datum, " 'Datum'");
+    e.Jahr = d.jahr;
+    e.Monat = d.monat;
+    e.Tag = d.tag;
+    int sekunden = 0;
+    if (!Uhrzeit_lesen(l.Uhrzeit, sekunden)) return fehler(SternkartenFeld::Uhrzeit, " 'Uhrzeit'");
+    e.Sekunden = sekunden;
     // A filled masked box always reads as a number; anything else is not a valid angle either.
     double phi = UNGUELTIGER_WINKEL, lambda = UNGUELTIGER_WINKEL;
     try {

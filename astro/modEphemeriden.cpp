@@ -349,6 +349,38 @@ void Saturn_rechnen()
     z.Ergebnis.HP_Planet = z.Planet.x;
 }
 
+Sternort Sternort_rechnen(double sha0, double dec0, double T, double eps, double sonneLaenge, bool nutation)
+{
+    // First-order precession from J2000.0.
+    const double m = 1.2812323 * T + 0.0003879 * T * T;
+    const double n = 0.556753 * T - 0.0001185 * T * T;
+    double sha = sha0 - m + n * SinG(sha0) * TanG(dec0);
+    double dec = dec0 + n * CosG(sha0);
+
+    const double sinE = SinG(eps), cosE = CosG(eps);
+    if (nutation) {
+        const double omega = 125.043345 - 1800.0 * T - 134.137852 * T;
+        const double dEps = 0.0025556 * CosG(omega);
+        const double dPsi = -0.0047778 * SinG(omega);
+        const double cosS = CosG(sha), sinS = SinG(sha), tanD = TanG(dec);
+        const double sha2 = sha + cosS * tanD * dEps - (cosE - sinE * sinS * tanD) * dPsi;
+        const double dec2 = dec + sinE * cosS * dPsi - sinS * dEps;
+        sha = sha2;
+        dec = dec2;
+    }
+
+    // Annual aberration, k = 20.5". Both formulas use the place from before this step.
+    const double k = 0.005694;
+    const double sinL = SinG(sonneLaenge), cosL = CosG(sonneLaenge);
+    const double sinS = SinG(sha), cosS = CosG(sha);
+    const double sinD = SinG(dec), cosD = CosG(dec);
+    // SHA is 360 - right ascension: the signs of the sine terms are reversed. Not reduced.
+    Sternort o;
+    o.Sternwinkel = sha + k * (cosL * cosE * cosS - sinL * sinS) / cosD;
+    o.Dekl = dec - k * (cosL * cosE * sinD * sinS + sinL * sinD * cosS + cosL * sinE * cosD);
+    return o;
+}
+
 void Fixstern_rechnen()
 {
     EphemZustand& z = g_zustand;
@@ -359,10 +391,6 @@ void Fixstern_rechnen()
 
     Zeit_Sonne_Fruehlingspunkt<true, false>(z);
     const double T = z.Jh_J2000;
-
-    // First-order precession from J2000.0.
-    const double m = 1.2812323 * T + 0.0003879 * T * T;
-    const double n = 0.556753 * T - 0.0001185 * T * T;
 
     const FixsternEintrag& stern = Fixsternkatalog()[nr - 1];
     double sha0 = stern.SHA;
@@ -377,33 +405,11 @@ void Fixstern_rechnen()
     e.Ekl_Breite = sha0;
     e.Dekl = dec0;
 
-    double sha = sha0 - m + n * SinG(sha0) * TanG(dec0);
-    double dec = dec0 + n * CosG(sha0);
-
-    const double eps = z.Ekliptikschiefe;
-    const double sinE = SinG(eps), cosE = CosG(eps);
-
-    if (nr == 9) {
-        // Nutation only for the pole star: tan(dec) near 90 degrees magnifies it into a visible
-        // shift of the SHA there, and the navigator reads latitude from this star directly.
-        const double omega = 125.043345 - 1800.0 * T - 134.137852 * T;
-        const double dEps = 0.0025556 * CosG(omega);
-        const double dPsi = -0.0047778 * SinG(omega);
-        const double cosS = CosG(sha), sinS = SinG(sha), tanD = TanG(dec);
-        const double sha2 = sha + cosS * tanD * dEps - (cosE - sinE * sinS * tanD) * dPsi;
-        const double dec2 = dec + sinE * cosS * dPsi - sinS * dEps;
-        sha = sha2;
-        dec = dec2;
-    }
-
-    // Annual aberration, k = 20.5". Both formulas use the place from before this step.
-    const double k = 0.005694;
-    const double sinL = SinG(z.Sonne_Laenge), cosL = CosG(z.Sonne_Laenge);
-    const double sinS = SinG(sha), cosS = CosG(sha);
-    const double sinD = SinG(dec), cosD = CosG(dec);
-    // SHA is 360 - right ascension: the signs of the sine terms are reversed. Not reduced.
-    e.Sternwinkel = sha + k * (cosL * cosE * cosS - sinL * sinS) / cosD;
-    e.Dekl_Stern = dec - k * (cosL * cosE * sinD * sinS + sinL * sinD * cosS + cosL * sinE * cosD);
+    // Nutation only for the pole star: tan(dec) near 90 degrees magnifies it into a visible
+    // shift of the SHA there, and the navigator reads latitude from this star directly.
+    const Sternort ort = Sternort_rechnen(sha0, dec0, T, z.Ekliptikschiefe, z.Sonne_Laenge, nr == 9);
+    e.Sternwinkel = ort.Sternwinkel;
+    e.Dekl_Stern = ort.Dekl;
 }
 
 }  // namespace
@@ -440,5 +446,10 @@ void Ephem_Mars() { astro_intern::Mars_rechnen(); }
 void Ephem_Jupiter() { astro_intern::Jupiter_rechnen(); }
 void Ephem_Saturn() { astro_intern::Saturn_rechnen(); }
 void Ephem_Fixstern() { astro_intern::Fixstern_rechnen(); }
+
+Sternort Ephem_Sternort(double sha0, double dec0, double T, double eps, double sonneLaenge, bool nutation)
+{
+    return astro_intern::Sternort_rechnen(sha0, dec0, T, eps, sonneLaenge, nutation);
+}
 
 }  // namespace pelagrix

@@ -16,7 +16,8 @@
 // only its own fields: windows rely on values an operation leaves alone (for instance they park
 // another body's GHA in Grt_Sonne, or read Grt_Fruehlingspunkt after Ephem_Fixstern).
 // The engine checks nothing: instants outside 1950..2050, a 31st of a 30-day month or a UT1 below
-// 0 or from 24 h on are computed as given. The range message is the windows' business.
+// 0 or from 24 h on are computed as given. Whether the range message is due is asked here
+// (Almanach_Jahresmeldung_faellig); showing it is the windows' business.
 //
 // Standard library only, so that anything can link it.
 
@@ -24,6 +25,10 @@
 #include <string_view>
 
 namespace pelagrix {
+
+// Message 7 ("... von 1950 bis 2050 einsetzbar!") is due for a year below 1950 or above 2050, the
+// span the engine's accuracy holds for; the windows show it and compute anyway.
+inline bool Almanach_Jahresmeldung_faellig(double jahr) { return jahr < 1950 || jahr > 2050; }
 
 // Written by the caller before each call.
 struct EphemEingabe {
@@ -127,6 +132,17 @@ void Ephem_Planet_Geo();
 // Star SternNr: apparent SHA (Sternwinkel) and declination (Dekl_Stern), and GHA Aries.
 // A number outside 1..80 changes nothing at all.
 void Ephem_Fixstern();
+
+// A star's apparent place of the date from its mean place of J2000.0 (SHA and declination in
+// degrees), as Ephem_Fixstern computes it: first-order precession, nutation where asked for (the
+// pole star), annual aberration. T in Julian centuries since J2000.0, eps the obliquity of the
+// ecliptic, sonneLaenge the Sun's ecliptic longitude. The SHA is not reduced. Changes no state;
+// the star chart places its catalogue with it.
+struct Sternort {
+    double Sternwinkel = 0;
+    double Dekl = 0;
+};
+Sternort Ephem_Sternort(double sha0, double dec0, double T, double eps, double sonneLaenge, bool nutation);
 
 // Sums the whole series named by key ("MondP", "MondB", "MondR", "VenusP" ... "SaturnR") over
 // terms 0..N with the Argumente slots 3..M, adding onto Summe. An unknown key adds nothing.

@@ -4,7 +4,6 @@
 #include "core/Abbruch.h"
 #include "core/modFehlerbehandlung.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTime>
 #include <QTimer>
 
@@ -61,18 +59,13 @@ frmEphemeriden::frmEphemeriden(Hauptfensterdienste& dienste, QWidget* eltern)
     m_sternLabel = new QLabel(QStringLiteral("Fixstern:"), gestirn);
     m_sternliste = new QComboBox(gestirn);
     m_sternLabel->setBuddy(m_sternliste);
-    int breitester = 0;
-    for (const std::string& s : Ephemeriden_Sternliste()) {
-        m_sternliste->addItem(Text(s));
-        breitester = std::max(breitester, m_sternliste->fontMetrics().horizontalAdvance(Text(s)));
-    }
+    for (const std::string& s : Ephemeriden_Sternliste()) m_sternliste->addItem(Text(s));
     m_sternliste->setCurrentIndex(-1);
     m_sternliste->setMaxVisibleItems(16);
     m_sternliste->setMinimumContentsLength(16);
     m_sternliste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The open list is as wide as its longest entry, however narrow the closed box.
-    m_sternliste->view()->setMinimumWidth(breitester + 2 * m_sternliste->view()->frameWidth()
-                                          + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    Liste_Breite_anpassen(m_sternliste, this);
     m_sternliste->installEventFilter(this);
     // Another star makes the shown values another star's.
     connect(m_sternliste, &QComboBox::currentIndexChanged, this, &frmEphemeriden::werteLeeren);

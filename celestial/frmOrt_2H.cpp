@@ -9,6 +9,7 @@
 #include "celestial/modStandlinienDatei.h"
 #include "core/Abbruch.h"
 #include "core/Dialogdienst.h"
+#include "core/Einheitklick.h"
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"

@@ -85,7 +85,7 @@ EphemeridenErgebnis Ephemeriden_berechnen(const Datum& d, int sekunden, Ephemeri
     ein.Monat = d.monat;
     ein.Jahr = d.jahr;
     ein.UT1 = sekunden / 3600.0;
-    r.meldung7 = Bereichsmeldung_faellig(ein.Jahr);
+    r.meldung7 = Almanach_Jahresmeldung_faellig(ein.Jahr);
 
     // t of the body whose GHA stands in Grt_Sonne.
     auto ortsstundenwinkel = [&] {

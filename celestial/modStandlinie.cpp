@@ -29,15 +29,6 @@ double E(double x)
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-int Ziffern(const std::string& s, std::size_t von, std::size_t anzahl)
-{
-    int v = 0;
-    for (std::size_t i = von; i < von + anzahl; ++i) v = v * 10 + (s[i] - '0');
-    return v;
-}
-
-bool Schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-
 }  // namespace
 
 const std::vector<std::string>& Gestirnliste()
@@ -81,27 +72,11 @@ std::string Vervollstaendigen(const std::string& text)
 
 bool Datum_lesen(const std::string& text, int& tag, int& monat, int& jahr)
 {
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
-        if (!Ziffer(text[i])) return false;
-    const int t = Ziffern(text, 0, 2), m = Ziffern(text, 3, 2), j = Ziffern(text, 6, 4);
-    static const int TAGE[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (j < 1 || m < 1 || m > 12 || t < 1) return false;
-    if (t > TAGE[m - 1] + (m == 2 && Schaltjahr(j) ? 1 : 0)) return false;
-    tag = t;
-    monat = m;
-    jahr = j;
-    return true;
-}
-
-bool Uhrzeit_lesen(const std::string& text, int& sekunden)
-{
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
-        if (!Ziffer(text[i])) return false;
-    const int h = Ziffern(text, 0, 2), m = Ziffern(text, 3, 2), s = Ziffern(text, 6, 2);
-    if (h > 23 || m > 59 || s > 59) return false;
-    sekunden = h * 3600 + m * 60 + s;
+    Datum d;
+    if (!Datum_lesen(text, d, 1)) return false;
+    tag = d.tag;
+    monat = d.monat;
+    jahr = d.jahr;
     return true;
 }
 
@@ -263,7 +238,7 @@ StandlinienErgebnis Standlinie_berechnen(const StandlinienEingaben& eingaben, co
     ein.Monat = monat;
     ein.Jahr = jahr;
     ein.UT1 = sekunden / 3600.0;
-    if (Bereichsmeldung_faellig(ein.Jahr)) r.meldungen.push_back({7, "", Standlinienfeld::Keines});
+    if (Almanach_Jahresmeldung_faellig(ein.Jahr)) r.meldungen.push_back({7, "", Standlinienfeld::Keines});
 
     // A failed step ends the reduction with its own name. What the steps before it computed stays
     // shown; the line still counts as without results, so that no fix is made from it.

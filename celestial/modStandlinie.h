@@ -3,6 +3,8 @@
 // line's boxes and the five steps from the ephemeris to the intercept. Uses the almanac engine,
 // Hoehe_beschicken and the navigational triangle; standard library only; texts are UTF-8.
 
+#include "core/modKalender.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -51,10 +53,8 @@ inline const std::string LEER_LAENGE = "___°__,_'";
 bool Passt_in_Maske(const std::string& text, const std::string& leer);
 
 // A date box text "dd.mm.yyyy" that names a calendar day (years 1 to 9999); nothing is completed.
+// The time box is read by Uhrzeit_lesen (core/modKalender.h).
 bool Datum_lesen(const std::string& text, int& tag, int& monat, int& jahr);
-// A completed time box text "hh:mm:ss" as seconds since midnight (hours 0–23, minutes and
-// seconds 0–59).
-bool Uhrzeit_lesen(const std::string& text, int& sekunden);
 // Every "_" replaced by "0", as a masked box is completed before it is read.
 std::string Vervollstaendigen(const std::string& text);
 

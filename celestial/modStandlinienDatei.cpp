@@ -1,17 +1,12 @@
 #include "celestial/modStandlinienDatei.h"
 
+#include "core/modCp1252.h"
+
 #include <cstdio>
 
 namespace pelagrix {
 
 namespace {
-
-// Code points of the bytes 80–9F; the unassigned ones keep their own value.
-const char32_t CP1252_80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void Utf8_anhaengen(std::string& s, char32_t c)
 {
@@ -64,14 +59,6 @@ bool Utf8_lesen(const std::string& s, std::u32string& aus)
         i += folge + 1;
     }
     return true;
-}
-
-int Byte_fuer(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (CP1252_80[i] == c) return 0x80 + i;
-    return -1;
 }
 
 bool Steuerzeichen(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -130,11 +117,7 @@ std::string Cp1252_zu_Utf8(const std::string& bytes)
 {
     std::string s;
     s.reserve(bytes.size());
-    for (unsigned char b : bytes) {
-        if (b < 0x80) s += static_cast<char>(b);
-        else if (b < 0xA0) Utf8_anhaengen(s, CP1252_80[b - 0x80]);
-        else Utf8_anhaengen(s, b);
-    }
+    for (unsigned char b : bytes) Utf8_anhaengen(s, Cp1252_Zeichen(b));
     return s;
 }
 
@@ -149,7 +132,7 @@ bool Utf8_zu_Cp1252(const std::string& text, std::string& bytes, std::string& fe
     }
     std::u32string gemeldet;
     for (char32_t c : cps) {
-        const int b = Byte_fuer(c);
+        const int b = Cp1252_Byte(c);
         if (b >= 0) {
             bytes += static_cast<char>(b);
         } else if (gemeldet.find(c) == std::u32string::npos) {

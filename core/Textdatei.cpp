@@ -1,5 +1,7 @@
 #include "core/Textdatei.h"
 
+#include "core/modCp1252.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,23 +14,6 @@ namespace pelagrix {
 
 namespace {
 
-// Code page 1252 differs from Latin-1 only in 0x80-0x9F; five of those are unassigned.
-constexpr char16_t CP1252_80_9F[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The five unassigned bytes load as the C1 controls of the same number and must save back so.
-bool Unbelegt(char16_t u) { return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D; }
-
-int Cp1252_Byte(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || Unbelegt(u)) return u;
-    for (int i = 0; i < 32; ++i)
-        if (CP1252_80_9F[i] && CP1252_80_9F[i] == u) return 0x80 + i;
-    return -1;
-}
 
 QString Grund(const QFileDevice& f)
 {
@@ -46,7 +31,7 @@ QString Grund(const QFileDevice& f)
 
 }  // namespace
 
-QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei)
+QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei, qint64 bytes)
 {
     // The device reports only that it failed; what is on disk says why.
     const QFileInfo info(pfad);
@@ -55,11 +40,11 @@ QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei)
     if (!QFileInfo(ordner).isDir()) return QStringLiteral("Datei oder Pfad nicht gefunden.");
     const QStorageInfo platte(ordner);
     if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    if ((datei && datei->error() == QFileDevice::ResourceError) || (platte.isValid() && platte.bytesAvailable() == 0))
+    if ((datei && datei->error() == QFileDevice::ResourceError) || (platte.isValid() && platte.bytesAvailable() < bytes))
         return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
-    if (datei && (datei->error() == QFileDevice::OpenError || datei->error() == QFileDevice::PermissionsError))
+    if (!datei || datei->error() == QFileDevice::OpenError || datei->error() == QFileDevice::PermissionsError)
         return QStringLiteral("Zugriff verweigert.");
-    return datei ? Grund(*datei) : QStringLiteral("Schreibfehler.");
+    return Grund(*datei);
 }
 
 QByteArray Cp1252_kodieren(const QString& text)
@@ -67,7 +52,7 @@ QByteArray Cp1252_kodieren(const QString& text)
     QByteArray out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const int b = Cp1252_Byte(c);
+        const int b = Cp1252_Byte(c.unicode());
         out.append(static_cast<char>(b < 0 ? '?' : b));
     }
     return out;
@@ -80,8 +65,7 @@ struct Dekodiertafel {
     constexpr Dekodiertafel() : zeichen{}
     {
         for (int b = 0; b < 256; ++b)
-            // Undefined bytes map to the C1 controls, as Windows does.
-            zeichen[b] = (b >= 0x80 && b < 0xA0 && CP1252_80_9F[b - 0x80]) ? CP1252_80_9F[b - 0x80] : char16_t(b);
+            zeichen[b] = static_cast<char16_t>(Cp1252_Zeichen(static_cast<unsigned char>(b)));
     }
 };
 constexpr Dekodiertafel DEKODIERT;
@@ -100,7 +84,7 @@ QString Cp1252_dekodieren(const QByteArray& bytes) { return Dekodieren(bytes.con
 
 namespace {
 
-bool Darstellbar(char32_t u) { return u <= 0xFFFF && Cp1252_Byte(QChar(static_cast<char16_t>(u))) >= 0; }
+bool Darstellbar(char32_t u) { return Cp1252_Byte(u) >= 0; }
 
 // Controls and invisible characters would show as nothing inside the quotes; the code point
 // names them all the same.
@@ -322,7 +306,7 @@ bool Bytes_schreiben(QFileDevice& ziel, const QList<QString>& zeilen, QString* f
         // One line end form on disk, whatever the text box or the file had.
         if (z > 0) puffer.append("\r\n", 2);
         for (QChar c : zeilen[z]) {
-            const int b = Cp1252_Byte(c);
+            const int b = Cp1252_Byte(c.unicode());
             puffer.append(static_cast<char>(b < 0 ? '?' : b));
         }
         if (puffer.size() >= BLOCK && !leeren()) return false;

@@ -42,8 +42,10 @@ QList<QString> Editorzeilen_trennen(const QString& text);
 using Fortschritt = std::function<void(qint64 erledigt, qint64 gesamt)>;
 
 // Why a write to pfad failed, in German: a folder in the file's place, a missing folder, a
-// write-protected or full disk, refused access; otherwise what the device (if given) reports.
-QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei = nullptr);
+// write-protected disk, a full one (the device says so, or less than `bytes` is free), refused
+// access; otherwise what the device reports. Without a device (a settings store that tells only
+// that it failed) the last reason is refused access. Every writer of the program asks here.
+QString Schreibfehler_Grund(const QString& pfad, const QFileDevice* datei = nullptr, qint64 bytes = 1);
 
 // Reads a whole file; on failure returns false and a German reason in fehler.
 bool Textdatei_lesen(const QString& pfad, QString& text, QString* fehler = nullptr);

@@ -1,12 +1,12 @@
 #include "core/modDatenmodul.h"
 
 #include "core/Dialogdienst.h"
+#include "core/Textdatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -174,16 +174,12 @@ bool Beschaedigte_Datei_ersetzen(const QString& pfad) { return Beschaedigt(pfad)
 QString Schreibgrund(const QString& pfad)
 {
     const QFileInfo info(pfad);
-    if (info.isDir()) return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
     const QString ordner = info.absolutePath();
-    if (!QFileInfo(ordner).isDir())
+    // The store makes its folder itself: one that is missing all the same could not be made.
+    if (!info.isDir() && !QFileInfo(ordner).isDir())
         return QStringLiteral("Der Ordner „%1“ fehlt und kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-    const QStorageInfo platte(ordner);
-    if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     // The new file is written beside the old one before it replaces it.
-    if (platte.isValid() && platte.bytesAvailable() < info.size() + 4096)
-        return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
-    return QStringLiteral("Zugriff verweigert.");
+    return Schreibfehler_Grund(pfad, nullptr, info.size() + 4096);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <stdexcept>
 #include <utility>
@@ -36,17 +35,9 @@ int Fehlercode(const QString& pfad)
     return ZUGRIFFSFEHLER;
 }
 
-// Why the disk refused a write of that many bytes.
-QString Schreibgrund(const QFile& f, qint64 bytes)
-{
-    const QStorageInfo platte(QFileInfo(f.fileName()).absolutePath());
-    if (platte.isValid() && platte.isReadOnly()) return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    if (f.error() == QFileDevice::ResourceError || (platte.isValid() && platte.bytesAvailable() < bytes))
-        return QStringLiteral("Kein Platz mehr auf dem Datenträger.");
-    if (f.error() == QFileDevice::OpenError || f.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("Zugriff verweigert.");
-    return QStringLiteral("Schreibfehler.");
-}
+// Why the disk refused a write of that many bytes (none for a refused open: only a full disk the
+// device reports counts then).
+QString Schreibgrund(const QFile& f, qint64 bytes) { return Schreibfehler_Grund(f.fileName(), &f, bytes); }
 
 }  // namespace
 

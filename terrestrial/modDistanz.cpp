@@ -2,6 +2,7 @@
 
 #include "core/modAllgemein.h"
 #include "core/modFormat.h"
+#include "core/modKalender.h"
 #include "core/modProtokollsatz.h"
 
 #include <algorithm>
@@ -14,71 +15,19 @@ namespace {
 
 constexpr std::int64_t TAG = 86400;
 
-// A calendar day (proleptic Gregorian) as days since 1970-01-01 and back (H. Hinnant's rules).
-std::int64_t Tage_seit_1970(std::int64_t j, std::int64_t m, std::int64_t d)
-{
-    const std::int64_t y = j - (m <= 2 ? 1 : 0);
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * ((m + 9) % 12) + 2) / 5 + d - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
 DatumZeit Datumzeit_aus_Sekunden(std::int64_t s)
 {
-    std::int64_t z = (s >= 0 ? s : s - (TAG - 1)) / TAG;
-    const std::int64_t rest = s - z * TAG;
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t tage = (s >= 0 ? s : s - (TAG - 1)) / TAG;
+    const std::int64_t rest = s - tage * TAG;
+    const Datum d = Datum_aus_Tagesnummer(tage);
     DatumZeit dz;
-    dz.tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    dz.monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    dz.jahr = static_cast<int>(yoe + era * 400 + (dz.monat <= 2 ? 1 : 0));
+    dz.jahr = d.jahr;
+    dz.monat = d.monat;
+    dz.tag = d.tag;
     dz.stunde = static_cast<int>(rest / 3600);
     dz.minute = static_cast<int>(rest % 3600 / 60);
     dz.sekunde = static_cast<int>(rest % 60);
     return dz;
-}
-
-bool Ziffern(const std::string& t, std::size_t von, std::size_t n, int& wert)
-{
-    wert = 0;
-    for (std::size_t i = von; i < von + n; ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        wert = wert * 10 + (t[i] - '0');
-    }
-    return true;
-}
-
-bool Schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-
-// The dates a date box can hold: "dd.mm.yyyy", a day of the month, years 100 to 9999 (the
-// program's date range). A box with "_" left in it is no date.
-bool Startdatum_lesen(const std::string& t, std::int64_t& tage)
-{
-    if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-    int d = 0, m = 0, j = 0;
-    if (!Ziffern(t, 0, 2, d) || !Ziffern(t, 3, 2, m) || !Ziffern(t, 6, 4, j)) return false;
-    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (j < 100 || m < 1 || m > 12 || d < 1) return false;
-    if (d > laenge[m - 1] + (m == 2 && Schaltjahr(j) ? 1 : 0)) return false;
-    tage = Tage_seit_1970(j, m, d);
-    return true;
-}
-
-// A completed time box "hh:mm:ss": hours 0–23, minutes and seconds 0–59.
-bool Startzeit_lesen(const std::string& t, std::int64_t& sekunden)
-{
-    if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
-    int h = 0, m = 0, s = 0;
-    if (!Ziffern(t, 0, 2, h) || !Ziffern(t, 3, 2, m) || !Ziffern(t, 6, 2, s)) return false;
-    if (h > 23 || m > 59 || s > 59) return false;
-    sekunden = h * 3600 + m * 60 + s;
-    return true;
 }
 
 std::string Vervollstaendigt(std::string t)
@@ -174,15 +123,19 @@ DistanzAusgang Distanz_Berechnen(const DistanzEingaben& eingaben)
         }
         std::int64_t tage = 0, uhrzeit = 0;
         if (e.eta) {
-            if (!Startdatum_lesen(e.startdatum, tage)) {
+            Datum start;
+            if (!Datum_lesen(e.startdatum, start)) {
                 m.push_back({1, " 'Startdatum'", "mskEingabe(2)"});
                 return r;
             }
             e.startzeit = Vervollstaendigt(e.startzeit);
-            if (!Startzeit_lesen(e.startzeit, uhrzeit)) {
+            int sekunden = 0;
+            if (!Uhrzeit_lesen(e.startzeit, sekunden)) {
                 m.push_back({1, " 'Startzeit'", "mskEingabe(1)"});
                 return r;
             }
+            tage = Tagesnummer(start);
+            uhrzeit = sekunden;
         }
         r.wert = Endlich(distanz / fahrt);
         // Rounded to the second once: the span and the arrival (with its date) follow that value.

@@ -2,6 +2,7 @@
 
 #include "core/modAllgemein.h"
 #include "core/modFormat.h"
+#include "core/modKalender.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,15 +13,9 @@ namespace pelagrix {
 
 bool Tageszeit_lesen(const std::string& text, std::int64_t& sekunden)
 {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
-    int teil[3];
-    for (int k = 0; k < 3; ++k) {
-        const char a = text[3 * k], b = text[3 * k + 1];
-        if (a < '0' || a > '9' || b < '0' || b > '9') return false;
-        teil[k] = (a - '0') * 10 + (b - '0');
-    }
-    if (teil[0] > 23 || teil[1] > 59 || teil[2] > 59) return false;
-    sekunden = teil[0] * 3600 + teil[1] * 60 + teil[2];
+    int s = 0;
+    if (!Uhrzeit_lesen(text, s)) return false;
+    sekunden = s;
     return true;
 }
 

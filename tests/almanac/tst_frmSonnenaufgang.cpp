@@ -1,6 +1,7 @@
 // The rise-and-set window: Sun, Moon and planets through the fields, its checks and messages, the
 // waypoint list, the reset of the shown body, and the protocol record as written.
 
+#include "support/Protokollzeilen.h"
 #include "support/Testumgebung.h"
 #include "support/Wegpunktdatei.h"
 
@@ -49,16 +50,9 @@ void Eingeben(frmSonnenaufgang* f, const Eingabe& e)
 
 const Eingabe KIEL{"21.06.2024", "54°19,2'", "N", "010°07,8'", "E", ""};
 
-// Opens the window over a waypoint file, so that no message of the list stands in the way.
 frmSonnenaufgang* Oeffnen(Fensterumgebung& u)
 {
-    u.ordner.datei("WP_Standard.txt", WEGPUNKTE);
-    return u.oeffnen<frmSonnenaufgang>("frmSonnenaufgang");
-}
-
-QStringList Protokollzeilen(const Testordner& o)
-{
-    return Zeilen_trennen(Cp1252_dekodieren(o.lesen(Protokollpfad())));
+    return Ueber_Wegpunkten_oeffnen<frmSonnenaufgang>(u, "frmSonnenaufgang", WEGPUNKTE);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Instants to the second with the calendar date following the rounded time; the range message.
 
+#include "astro/modEphemeriden.h"
 #include "celestial/modDatumUhrzeit.h"
 
 #include <QtTest>
@@ -41,10 +42,10 @@ private slots:
 
     void bereichsmeldung()
     {
-        QVERIFY(Bereichsmeldung_faellig(1949));
-        QVERIFY(!Bereichsmeldung_faellig(1950));
-        QVERIFY(!Bereichsmeldung_faellig(2050));
-        QVERIFY(Bereichsmeldung_faellig(2051));
+        QVERIFY(Almanach_Jahresmeldung_faellig(1949));
+        QVERIFY(!Almanach_Jahresmeldung_faellig(1950));
+        QVERIFY(!Almanach_Jahresmeldung_faellig(2050));
+        QVERIFY(Almanach_Jahresmeldung_faellig(2051));
     }
 };
 

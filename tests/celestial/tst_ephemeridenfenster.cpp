@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(double, jahr);
         QFETCH(bool, faellig);
-        QCOMPARE(Bereichsmeldung_faellig(jahr), faellig);
+        QCOMPARE(Almanach_Jahresmeldung_faellig(jahr), faellig);
     }
 
     // The body's GHA is left in Grt_Sonne (t is always the selected body's hour angle); the

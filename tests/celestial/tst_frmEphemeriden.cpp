@@ -9,6 +9,7 @@
 #include "core/modProtokoll.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -295,6 +296,24 @@ private slots:
                             }));
         QVERIFY(z[15].startsWith("Ephemeriden - Berechnung vom "));
         QVERIFY(z[25].startsWith("Ephemeriden - Berechnung vom "));
+    }
+
+    // The closed star list is narrow; the open one shows every name whole.
+    void sternliste_ganz_lesbar()
+    {
+        Fensterumgebung u;
+        auto* f = u.oeffnen<frmEphemeriden>("frmEphemeriden");
+        QVERIFY(f);
+        const QComboBox* l = f->sternliste();
+        const QFontMetrics fm(f->font());
+        QString laengster;
+        for (int i = 0; i < l->count(); ++i)
+            if (fm.horizontalAdvance(l->itemText(i)) > fm.horizontalAdvance(laengster)) laengster = l->itemText(i);
+        QVERIFY2(l->view()->minimumWidth() > fm.horizontalAdvance(laengster),
+                 qPrintable(QStringLiteral("%1 px for \"%2\" (%3 px)")
+                                .arg(l->view()->minimumWidth())
+                                .arg(laengster)
+                                .arg(fm.horizontalAdvance(laengster))));
     }
 };
 

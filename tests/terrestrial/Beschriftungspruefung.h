@@ -1,12 +1,22 @@
 #pragma once
-// The check of the drawings' labels shared by the current-triangle and limiting-course tests: every
-// label inside the drawing and clear of every other, with texts measured a little generously.
+// What the current-triangle and limiting-course drawing tests share: coordinates as text, and the
+// check of the labels (every label inside the drawing and clear of every other, with texts
+// measured a little generously).
 
 #include "terrestrial/modZeichnung.h"
 
 #include <QString>
 
 namespace pelagrix::test {
+
+// A coordinate to three decimals, never "-0.000"; a point as "(x y)".
+inline QString Zahl(double v)
+{
+    QString s = QString::number(v, 'f', 3);
+    return s == "-0.000" ? "0.000" : s;
+}
+
+inline QString P(Zeichenpunkt p) { return "(" + Zahl(p.x) + " " + Zahl(p.y) + ")"; }
 
 // Texts as the window writes them, a little generously: 8 pixels a character, 16 high.
 inline Textmass Geschaetzt(const std::string& t)

@@ -4,29 +4,16 @@
 #include "core/modAllgemein.h"
 #include "terrestrial/modBesteck.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 Q_DECLARE_METATYPE(pelagrix::Besteckverfahren)
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QStringList Zeilen(const std::vector<std::string>& v)
-{
-    QStringList l;
-    for (const auto& s : v) l << Q(s);
-    return l;
-}
-
-QStringList Meldungen(const Rechenmeldungen& v)
-{
-    QStringList l;
-    for (const auto& m : v) l << QString::number(m.nummer) + "|" + Q(m.text) + "|" + Q(m.fokus);
-    return l;
-}
 
 // "54°00,0'N" → box text and letter.
 void Setzen(Ortseingaben& o, int i, const QString& t)
@@ -306,7 +293,7 @@ private slots:
         a.ergebnis0 = r.ergebnis0;
         a.ergebnis1 = r.ergebnis1;
         Rechenmeldungen m;
-        QCOMPARE(Zeilen(Besteck_Protokollzeilen(a, m)), zeilen);
+        QCOMPARE(Liste(Besteck_Protokollzeilen(a, m)), zeilen);
         QVERIFY(m.empty());
         QCOMPARE(Q(Besteck_Protokolltitel(verfahren)), titel);
     }

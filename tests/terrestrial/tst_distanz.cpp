@@ -3,29 +3,16 @@
 
 #include "terrestrial/modDistanz.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 Q_DECLARE_METATYPE(pelagrix::Distanzmodus)
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QStringList Zeilen(const std::vector<std::string>& v)
-{
-    QStringList l;
-    for (const auto& s : v) l << Q(s);
-    return l;
-}
-
-QStringList Meldungen(const Rechenmeldungen& v)
-{
-    QStringList l;
-    for (const auto& m : v) l << QString::number(m.nummer) + "|" + Q(m.text) + "|" + Q(m.fokus);
-    return l;
-}
 
 constexpr auto DISTANZ = Distanzmodus::Distanz;
 constexpr auto FAHRT = Distanzmodus::Fahrt;
@@ -306,7 +293,7 @@ private slots:
         a.ausgabe = r.ausgabe;
         if (eta) a.eta = r.eta;
         Rechenmeldungen m;
-        const QStringList z = Zeilen(Distanz_Protokollzeilen(a, m));
+        const QStringList z = Liste(Distanz_Protokollzeilen(a, m));
         QVERIFY(m.empty());
         QCOMPARE(z, zeilen);
         QCOMPARE(Q(Distanz_Protokolltitel(modus)), titel);

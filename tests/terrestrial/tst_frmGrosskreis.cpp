@@ -1,6 +1,7 @@
 // The great-circle window: figures and crossings through the fields, waypoint choice, its
 // messages, and the protocol record as written.
 
+#include "support/Protokollzeilen.h"
 #include "support/Testumgebung.h"
 #include "support/Wegpunktdatei.h"
 
@@ -29,8 +30,7 @@ const QStringList WEGPUNKTE = {
 
 frmGrosskreis* Oeffnen(Fensterumgebung& u)
 {
-    u.ordner.datei("WP_Standard.txt", WEGPUNKTE);
-    return u.oeffnen<frmGrosskreis>("frmGrosskreis");
+    return Ueber_Wegpunkten_oeffnen<frmGrosskreis>(u, "frmGrosskreis", WEGPUNKTE);
 }
 
 void Eingeben(frmGrosskreis* f, const QStringList& werte)
@@ -270,7 +270,7 @@ private slots:
         QTest::keyClick(f->mskEingabe(0), Qt::Key_5);
         f->cmdBerechnen_Click();
         f->cmdProtokoll_Click();
-        const QStringList z2 = Zeilen_trennen(Cp1252_dekodieren(u.ordner.lesen(Protokollpfad())));
+        const QStringList z2 = Protokollzeilen(u.ordner);
         QCOMPARE(z2.size(), 13 + 12);
         QCOMPARE(z2[13 + 3], QStringLiteral("Eingaben:      Breite Startort          53°32,5'N  "));
         QCOMPARE(z2[13 + 5], erwartet[2]);

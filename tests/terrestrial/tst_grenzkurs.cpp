@@ -5,31 +5,17 @@
 
 #include "Beschriftungspruefung.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 #include <cmath>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 using pelagrix::test::Beschriftungsfehler;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString Meldungen(const Rechenmeldungen& m)
-{
-    QStringList t;
-    for (const auto& x : m) t << QString::number(x.nummer) + Q(x.text) + (x.fokus.empty() ? "" : "@" + Q(x.fokus));
-    return t.join(';');
-}
-
-QString Zahl(double v)
-{
-    QString s = QString::number(v, 'f', 3);
-    return s == "-0.000" ? "0.000" : s;
-}
-
-QString P(Zeichenpunkt p) { return "(" + Zahl(p.x) + " " + Zahl(p.y) + ")"; }
 
 QStringList Elemente(const Zeichnung& z)
 {
@@ -108,7 +94,7 @@ private slots:
         const Grenzkurs_Ausgang a = Grenzkurs_Berechnen(peilung.toStdString(), licht);
         QCOMPARE(Q(a.erster), erster);
         QCOMPARE(Q(a.zweiter), zweiter);
-        QCOMPARE(Meldungen(a.meldungen), meldungen);
+        QCOMPARE(Meldungskette(a.meldungen), meldungen);
         // Without a result the drawing shows the axes only.
         QCOMPARE(a.zeichnung.elemente.size(), erster == "---" ? std::size_t{2} : std::size_t{2 + 2 * 4});
     }
@@ -209,7 +195,7 @@ private slots:
     {
         Rechenmeldungen m;
         QVERIFY(Grenzkurs_Protokollzeilen(Sektorenlicht::Rot, "045", "---", "---", m).empty());
-        QCOMPARE(Meldungen(m), QStringLiteral("2"));
+        QCOMPARE(Meldungskette(m), QStringLiteral("2"));
     }
 };
 

@@ -3,28 +3,14 @@
 
 #include "terrestrial/modGrosskreis.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QStringList Zeilen(const std::vector<std::string>& v)
-{
-    QStringList l;
-    for (const auto& s : v) l << Q(s);
-    return l;
-}
-
-// "nummer|text|fokus" per message, in order.
-QStringList Meldungen(const Rechenmeldungen& v)
-{
-    QStringList l;
-    for (const auto& m : v) l << QString::number(m.nummer) + "|" + Q(m.text) + "|" + Q(m.fokus);
-    return l;
-}
 
 // A position as typed: "53°32,5'N", "009°58,3'E" (hemisphere letter last).
 Ortseingaben Orte(const QString& b1, const QString& l1, const QString& b2, const QString& l2)
@@ -165,7 +151,7 @@ private slots:
         QFETCH(QString, letzte);
         const GrosskreisAusgang r = Grosskreis_Berechnen(Orte(b1, l1, b2, l2));
         QVERIFY(r.berechnet);
-        const QStringList liste = Zeilen(r.schnittpunkte);
+        const QStringList liste = Liste(r.schnittpunkte);
         QVERIFY(!liste.isEmpty());
         QCOMPARE(liste.first(), QString());
         QCOMPARE(liste.size(), meridiane.size() + 1);
@@ -206,7 +192,7 @@ private slots:
         QFETCH(QStringList, liste);
         const GrosskreisAusgang r = Grosskreis_Berechnen(Orte(b1, l1, b2, l2));
         QVERIFY(r.berechnet);
-        QCOMPARE(Zeilen(r.schnittpunkte), liste);
+        QCOMPARE(Liste(r.schnittpunkte), liste);
     }
 
     // A crossing line whose minutes round to 60 carries into the degrees.
@@ -346,7 +332,7 @@ private slots:
         a.loxodromeDistanz = r.loxodromeDistanz;
         a.loxodromerKurs = r.loxodromerKurs;
         Rechenmeldungen m;
-        const QStringList z = Zeilen(Grosskreis_Protokollzeilen(a, m));
+        const QStringList z = Liste(Grosskreis_Protokollzeilen(a, m));
         QVERIFY(m.empty());
         QCOMPARE(z, zeilen);
         // The 8-character latitude and the 9-character longitude end in the same column.
@@ -441,7 +427,7 @@ private slots:
             QVERIFY2(r.berechnet && r.meldungen.empty(), qPrintable(fallText));
             for (const auto& t : {r.distanz, r.anfangskurs, r.endkurs, r.loxodromeDistanz, r.loxodromerKurs})
                 QVERIFY2(ergebnis.match(Q(t)).hasMatch(), qPrintable(fallText + ": " + Q(t)));
-            const QStringList liste = Zeilen(r.schnittpunkte);
+            const QStringList liste = Liste(r.schnittpunkte);
             if (liste.size() == 6 && liste[0] == " ") continue;  // meridian or equator notice
             QCOMPARE(liste.value(0), QString());
 

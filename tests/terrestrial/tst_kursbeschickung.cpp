@@ -4,6 +4,8 @@
 #include "terrestrial/modKursbeschickung.h"
 #include "terrestrial/modRichtung.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 #include <array>
@@ -11,40 +13,15 @@
 #include <limits>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The default tables of the settings ("000°" ... "350°").
-const std::array<double, 36> ABLENKUNG{-2, 1, 3,  5,  7,  8,  9,  10, 10, 10, 9,  8,
-                                       7,  6, 6,  5,  4,  3,  2,  2,  1,  -1, -2, -3,
-                                       -4, -5, -6, -8, -9, -9, -10, -10, -9, -8, -6, -4};
+// The settings' default steering table ("000°" ... "350°"), beside the deviation table ABLENKUNG.
 const std::array<double, 36> STEUER{-2, 1, 3,  5,  6,  7,  9,  9,  10,  10,  10, 9,
                                     8,  7, 6,  5,  5,  3,  2,  2,  1,   -1,  -2, -3,
                                     -4, -6, -7, -9, -10, -10, -10, -9, -8, -7, -5, -3};
 const double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
-
-QString Meldungen(const Rechenmeldungen& m)
-{
-    QStringList t;
-    for (const auto& x : m) t << QString::number(x.nummer) + Q(x.text) + (x.fokus.empty() ? "" : "@" + Q(x.fokus));
-    return t.join(';');
-}
-
-std::array<std::string, 9> Felder(const QStringList& l)
-{
-    std::array<std::string, 9> f;
-    for (int i = 0; i < 9; ++i) f[static_cast<std::size_t>(i)] = l.value(i).toStdString();
-    return f;
-}
-
-QStringList Liste(const std::array<std::string, 9>& f)
-{
-    QStringList l;
-    for (const auto& s : f) l << Q(s);
-    return l;
-}
 
 std::array<double, 36> Tabelle(std::initializer_list<std::pair<int, double>> aenderungen)
 {
@@ -263,7 +240,7 @@ private slots:
         const auto mitLuecke = Tabelle({{0, NAN_WERT}});
         const auto halb = Tabelle({{0, -0.5}});
         Kursbeschickung_Eingabe e;
-        e.felder = Felder(felder);
+        e.felder = Felder<9>(felder);
         e.gegeben = gegeben;
         e.ablenkungAusTabelle = abl;
         e.missweisungAusEinstellung = mw;
@@ -273,7 +250,7 @@ private slots:
                                               : std::span<const double>(ABLENKUNG);
         e.steuertabelle = STEUER;
         const Kursbeschickung_Ausgang a = Kursbeschickung_Berechnen(e);
-        QCOMPARE(Meldungen(a.meldungen), meldungen);
+        QCOMPARE(Meldungskette(a.meldungen), meldungen);
         QCOMPARE(a.berechnet, !meldungen.startsWith("100"));
         QCOMPARE(Liste(a.felder), erwartet);
         if (a.berechnet) {
@@ -343,7 +320,7 @@ private slots:
         // Nothing computed since opening or "Löschen": message 2, nothing written.
         const auto leer = Kursbeschickung_Protokollzeilen(f, "--- °", "--- °", m);
         QVERIFY(leer.empty());
-        QCOMPARE(Meldungen(m), QStringLiteral("2"));
+        QCOMPARE(Meldungskette(m), QStringLiteral("2"));
     }
 };
 

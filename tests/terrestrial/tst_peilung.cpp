@@ -4,41 +4,17 @@
 #include "terrestrial/modKursbeschickung.h"
 #include "terrestrial/modPeilung.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 #include <array>
 #include <limits>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-const std::array<double, 36> ABLENKUNG{-2, 1, 3,  5,  7,  8,  9,  10, 10, 10, 9,  8,
-                                       7,  6, 6,  5,  4,  3,  2,  2,  1,  -1, -2, -3,
-                                       -4, -5, -6, -8, -9, -9, -10, -10, -9, -8, -6, -4};
-
-QString Meldungen(const Rechenmeldungen& m)
-{
-    QStringList t;
-    for (const auto& x : m) t << QString::number(x.nummer) + Q(x.text) + (x.fokus.empty() ? "" : "@" + Q(x.fokus));
-    return t.join(';');
-}
-
-std::array<std::string, 7> Felder(const QStringList& l)
-{
-    std::array<std::string, 7> f;
-    for (int i = 0; i < 7; ++i) f[static_cast<std::size_t>(i)] = l.value(i).toStdString();
-    return f;
-}
-
-QStringList Liste(const std::array<std::string, 7>& f)
-{
-    QStringList l;
-    for (const auto& s : f) l << Q(s);
-    return l;
-}
 
 }  // namespace
 
@@ -108,14 +84,14 @@ private slots:
         auto luecke = ABLENKUNG;
         luecke[3] = std::numeric_limits<double>::quiet_NaN();
         Peilung_Eingabe e;
-        e.felder = Felder(felder);
+        e.felder = Felder<7>(felder);
         e.gegeben = gegeben;
         e.ablenkungAusTabelle = abl;
         e.missweisungAusEinstellung = mw;
         e.mwWert = mwWert.toStdString();
         e.ablenkungstabelle = tabelleLueckenhaft ? std::span<const double>(luecke) : std::span<const double>(ABLENKUNG);
         const Peilung_Ausgang a = Peilung_Berechnen(e);
-        QCOMPARE(Meldungen(a.meldungen), meldungen);
+        QCOMPARE(Meldungskette(a.meldungen), meldungen);
         QCOMPARE(a.berechnet, !meldungen.startsWith("100"));
         QCOMPARE(Liste(a.felder), erwartet);
     }
@@ -153,7 +129,7 @@ private slots:
         auto ohne = f;
         ohne[FELD_RWP] = "";
         QVERIFY(Peilung_Protokollzeilen(ohne, m).empty());
-        QCOMPARE(Meldungen(m), QStringLiteral("2"));
+        QCOMPARE(Meldungskette(m), QStringLiteral("2"));
     }
 };
 

@@ -3,22 +3,16 @@
 
 #include "terrestrial/modRelingslog.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 #include <cmath>
 
 using namespace pelagrix;
+using namespace pelagrix::test;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString Meldungen(const Rechenmeldungen& m)
-{
-    QStringList t;
-    for (const auto& x : m) t << QString::number(x.nummer) + Q(x.text) + (x.fokus.empty() ? "" : "@" + Q(x.fokus));
-    return t.join(';');
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ private slots:
         const Relingslog_Ausgang a = Relingslog_Berechnen(laenge.toStdString(), dauer.toStdString());
         QCOMPARE(Q(a.tertien), tertien);
         QCOMPARE(Q(a.fahrt), fahrt);
-        QCOMPARE(Meldungen(a.meldungen), meldungen);
+        QCOMPARE(Meldungskette(a.meldungen), meldungen);
     }
 
     void zahlen()
@@ -105,7 +99,7 @@ private slots:
     {
         Rechenmeldungen m;
         QVERIFY(Relingslog_Protokollzeilen("10", "4", "---", "---", m).empty());
-        QCOMPARE(Meldungen(m), QStringLiteral("2"));
+        QCOMPARE(Meldungskette(m), QStringLiteral("2"));
     }
 };
 

@@ -4,44 +4,14 @@
 
 #include "terrestrial/modStrom.h"
 
+#include "tests/support/Rechenpruefung.h"
+
 #include <QtTest>
 
 #include <cmath>
 
 using namespace pelagrix;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString Meldungen(const Rechenmeldungen& m)
-{
-    QStringList t;
-    for (const auto& x : m) t << QString::number(x.nummer) + Q(x.text) + (x.fokus.empty() ? "" : "@" + Q(x.fokus));
-    return t.join(';');
-}
-
-std::array<std::string, 4> Vier(const QStringList& l)
-{
-    return {l.value(0).toStdString(), l.value(1).toStdString(), l.value(2).toStdString(), l.value(3).toStdString()};
-}
-
-template <std::size_t N>
-QStringList Liste(const std::array<std::string, N>& a)
-{
-    QStringList l;
-    for (const auto& s : a) l << Q(s);
-    return l;
-}
-
-QStringList Liste(const std::vector<std::string>& a)
-{
-    QStringList l;
-    for (const auto& s : a) l << Q(s);
-    return l;
-}
-
-}  // namespace
+using namespace pelagrix::test;
 
 Q_DECLARE_METATYPE(Stromaufgabe)
 
@@ -161,8 +131,8 @@ private slots:
         QFETCH(QStringList, ergebnisse);
         QFETCH(QString, meldungen);
         QFETCH(bool, grafik);
-        const Strom_Ausgang a = Strom_Berechnen(aufgabe, Vier(eingaben));
-        QCOMPARE(Meldungen(a.meldungen), meldungen);
+        const Strom_Ausgang a = Strom_Berechnen(aufgabe, Felder<4>(eingaben));
+        QCOMPARE(Meldungskette(a.meldungen), meldungen);
         QCOMPARE(Liste(a.felder), felder);
         QCOMPARE(Liste(a.ergebnisse), ergebnisse);
         QCOMPARE(a.grafik, grafik);
@@ -295,7 +265,7 @@ private slots:
         QFETCH(QStringList, eingaben);
         QFETCH(QString, titel);
         QFETCH(QStringList, zeilen);
-        const Strom_Ausgang a = Strom_Berechnen(aufgabe, Vier(eingaben));
+        const Strom_Ausgang a = Strom_Berechnen(aufgabe, Felder<4>(eingaben));
         Rechenmeldungen m;
         const auto z = Strom_Protokollzeilen(aufgabe, a.felder, a.ergebnisse, m);
         QVERIFY(m.empty());
@@ -312,7 +282,7 @@ private slots:
         Rechenmeldungen m;
         const auto z = Strom_Protokollzeilen(Stromaufgabe::Erste, {"000", "5", "090", "5"}, {"---", "---", "---"}, m);
         QVERIFY(z.empty());
-        QCOMPARE(Meldungen(m), QStringLiteral("2"));
+        QCOMPARE(Meldungskette(m), QStringLiteral("2"));
     }
 };
 

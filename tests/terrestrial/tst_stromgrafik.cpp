@@ -11,16 +11,10 @@
 
 using namespace pelagrix;
 using pelagrix::test::Beschriftungsfehler;
+using pelagrix::test::P;
+using pelagrix::test::Zahl;
 
 namespace {
-
-QString Zahl(double v)
-{
-    QString s = QString::number(v, 'f', 3);
-    return s == "-0.000" ? "0.000" : s;
-}
-
-QString P(Zeichenpunkt p) { return "(" + Zahl(p.x) + " " + Zahl(p.y) + ")"; }
 
 QString Farbname(Zeichenfarbe f)
 {
