@@ -11,6 +11,7 @@
 // stars every n-th day (default 5) at all four times. Runs about ten minutes on one core.
 
 #include "astro/modEphemeriden.h"
+#include "astro/modGenauerAlmanach.h"
 
 #include <libnova/apparent_position.h>
 #include <libnova/dynamical_time.h>
@@ -73,22 +74,13 @@ constexpr Eigenbewegung EIGENBEWEGUNG[] = {
     {77, 135.68, -4.51},   {78, 329.22, -164.22}, {79, 187.76, 137.61},  {80, 61.10, -42.56},
 };
 
-// ΔT in seconds. libnova's table holds to about 2005; after that its extrapolation runs away
-// (128 s for 2020, where 69 s were observed), which alone would shift the Moon by half a minute.
-// From 2005 the observed yearly values, and after 2025 the last of them held (the future ΔT is
-// not known, and it has hardly changed since 2017).
-double DeltaT(double jdUT, int jahr, double jahresbruch)
+// ΔT in seconds: the precise almanac's own (observed yearly values to 2026, then the long-term
+// polynomial joined to them). libnova's extrapolation after 2005 runs away (128 s for 2020, where
+// 69 s were observed); and the future ΔT is not known to anybody, so the reference takes the
+// engine's assumption and the comparison measures the theories, not the guess.
+double DeltaT(double jdUT)
 {
-    static constexpr double BEOBACHTET[][2] = {
-        {2005.0, 64.69}, {2010.0, 66.07}, {2015.0, 67.64}, {2020.0, 69.36}, {2025.0, 69.2},
-    };
-    const double y = jahr + jahresbruch;
-    if (y < 2005.0) return ln_get_dynamical_time_diff(jdUT);
-    for (std::size_t i = 0; i + 1 < std::size(BEOBACHTET); ++i) {
-        const double y0 = BEOBACHTET[i][0], y1 = BEOBACHTET[i + 1][0];
-        if (y < y1) return BEOBACHTET[i][1] + (y - y0) / (y1 - y0) * (BEOBACHTET[i + 1][1] - BEOBACHTET[i][1]);
-    }
-    return BEOBACHTET[std::size(BEOBACHTET) - 1][1];
+    return Genau_DeltaT(2000.0 + (jdUT - 2451545.0) / 365.25);
 }
 
 double Winkeldifferenz(double a, double b)
@@ -198,6 +190,14 @@ int main(int argc, char** argv)
     std::map<int, Statistik> mondJahrzehnt, polarJahrzehnt, sterneJahrzehnt;
     std::array<Statistik, FIXSTERN_ANZAHL + 1> sternHimmel{};
     Koerperstatistik sterne, polaris;
+    // The same for the precise almanac ("Genau"), with the Moon's horizontal parallax.
+    std::array<Koerperstatistik, 7> g_koerper{};
+    std::map<int, Statistik> g_mondJahrzehnt, g_polarJahrzehnt, g_sterneJahrzehnt;
+    std::array<Statistik, FIXSTERN_ANZAHL + 1> g_sternHimmel{};
+    Koerperstatistik g_sterne, g_polaris;
+    Statistik g_hpMond;
+    // Largest distance on the sky per body (Sun .. Saturn, the 79 stars, the pole star).
+    std::array<Statistik, 9> g_himmel{};
 
     std::map<int, ln_equ_posn> eigen;
     for (const Eigenbewegung& b : EIGENBEWEGUNG) {
@@ -219,7 +219,7 @@ int main(int argc, char** argv)
                     const bool mitMondPlaneten = zi == tage % 4;
                     ln_date d{jahr, monat, tag, int(ut1), 0, 0.0};
                     const double jdUT = ln_get_julian_day(&d);
-                    const double jdTT = jdUT + DeltaT(jdUT, jahr, (monat - 1) / 12.0) / 86400.0;
+                    const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
                     const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
                     EphemEingabe& e = Ephem_Eingabe();
                     e.Jahr = jahr;
@@ -229,8 +229,25 @@ int main(int argc, char** argv)
 
                     for (int k = 0; k < 7; ++k) {
                         if (k >= int(Koerper::Mond) && !mitMondPlaneten) continue;
-                        const Ort m = Maschine(Koerper(k));
                         const Ort r = Bezug(Koerper(k), jdUT, jdTT, gast);
+                        {
+                            Almanach_waehlen(Almanachart::Genau);
+                            const Ort m = Maschine(Koerper(k));
+                            Almanach_waehlen(Almanachart::Standard);
+                            const double dg = 60.0 * Winkeldifferenz(m.gha, r.gha);
+                            const double dd = 60.0 * (m.dekl - r.dekl);
+                            g_koerper[k].gha.add(dg);
+                            if (Koerper(k) != Koerper::Fruehlingspunkt) g_koerper[k].dekl.add(dd);
+                            g_koerper[k].himmel.add(dg * std::cos(r.dekl * GRAD));
+                            g_himmel[k].add(std::hypot(dg * std::cos(r.dekl * GRAD), dd));
+                            if (Koerper(k) == Koerper::Mond) {
+                                g_mondJahrzehnt[jahrzehnt].add(std::hypot(dg * std::cos(r.dekl * GRAD), dd));
+                                const double km = ln_get_lunar_earth_dist(jdTT);
+                                const double hp = std::asin(6378.137 / km) / GRAD * 60.0;
+                                g_hpMond.add(Ephem_Ergebnis().HP_Mond - hp);
+                            }
+                        }
+                        const Ort m = Maschine(Koerper(k));
                         const double dg = 60.0 * Winkeldifferenz(m.gha, r.gha);
                         const double dd = 60.0 * (m.dekl - r.dekl);
                         koerper[k].gha.add(dg);
@@ -242,6 +259,33 @@ int main(int argc, char** argv)
                     if (!mitSternen) continue;
                     for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr) {
                         e.SternNr = short(nr);
+                        {
+                            // The precise almanac against its own catalogue place carried by libnova.
+                            Almanach_waehlen(Almanachart::Genau);
+                            Ephem_Fixstern();
+                            Almanach_waehlen(Almanachart::Standard);
+                            const EphemErgebnis& er = Ephem_Ergebnis();
+                            const double ghaM = er.Grt_Fruehlingspunkt + er.Sternwinkel;
+                            const HipparcosEintrag& h = Hipparcoskatalog()[nr - 1];
+                            ln_equ_posn mittel{h.Rekt, h.Dekl}, p{};
+                            ln_equ_posn pm{h.EB_Rekt / std::cos(h.Dekl * GRAD) / 3.6e6, h.EB_Dekl / 3.6e6};
+                            ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                            const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
+                            const double dd = 60.0 * (er.Dekl_Stern - p.dec);
+                            const double dh = dg * std::cos(p.dec * GRAD);
+                            Koerperstatistik& z = nr == POLARSTERN ? g_polaris : g_sterne;
+                            z.gha.add(dg);
+                            z.dekl.add(dd);
+                            z.himmel.add(dh);
+                            const double abstand = std::hypot(dh, dd);
+                            g_himmel[nr == POLARSTERN ? 8 : 7].add(abstand);
+                            if (nr == POLARSTERN)
+                                g_polarJahrzehnt[jahrzehnt].add(abstand);
+                            else {
+                                g_sternHimmel[nr].add(abstand);
+                                g_sterneJahrzehnt[jahrzehnt].add(abstand);
+                            }
+                        }
                         Ephem_Fixstern();
                         const EphemErgebnis& er = Ephem_Ergebnis();
                         const double ghaM = er.Grt_Fruehlingspunkt + er.Sternwinkel;
@@ -269,16 +313,15 @@ int main(int argc, char** argv)
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d\n", vonJahr, bisJahr);
+    std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d: Almanach \"Standard\" und \"Genau\"\n", vonJahr, bisJahr);
     std::printf("=====================================================\n\n");
     std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, scheinbare Örter mit Nutation und\n"
                 "Aberration); Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
-                "Sternzeit zu UT1. Delta T bis 2005 von libnova, danach die beobachteten Jahreswerte\n"
-                "(64,7 s 2005 bis 69,2 s 2025) und ab 2025 gleichbleibend 69,2 s (libnova rechnet\n"
-                "nach 2005 mit einer Fortschreibung, die 2020 schon 128 s statt 69 s ergibt).\n"
-                "Fixsterne: mittlere Örter aus dem Katalog des Programms zu J2000.0 mit der Eigenbewegung\n"
-                "nach Hipparcos (die Rundung des Katalogs selbst ist nicht Teil des\n"
-                "Vergleichs).\n");
+                "Sternzeit zu UT1. Delta T wie im genauen Almanach: beobachtete Jahreswerte bis 2026\n"
+                "(69,1 s), danach das Langzeitpolynom ohne Sprung angeschlossen (2050: 87 s).\n"
+                "Fixsterne: mittlere Örter zu J2000.0 mit der Eigenbewegung nach Hipparcos; für\n"
+                "\"Standard\" aus dem Katalog des Programms, für \"Genau\" aus dessen Hipparcos-Katalog\n"
+                "(die Rundung des Katalogs selbst ist nicht Teil des Vergleichs).\n");
     std::printf("Stichproben: %ld Tage. Sonne und Frühlingspunkt je 03, 09, 15 und 21 Uhr UT1 (%ld Zeitpunkte);\n"
                 "Mond und Planeten jeden Tag zu einer dieser Zeiten im Wechsel (%ld Zeitpunkte);\n",
                 tage, tage * 4, tage);
@@ -304,14 +347,57 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nDie zehn Fixsterne mit dem größten Abstand am Himmel (Maximum / RMS, Bogenminuten):\n");
-    std::vector<int> nummern;
-    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr)
-        if (nr != POLARSTERN) nummern.push_back(nr);
-    std::sort(nummern.begin(), nummern.end(), [&](int a, int b) { return sternHimmel[a].max > sternHimmel[b].max; });
-    for (int i = 0; i < 10; ++i) {
-        const int nr = nummern[size_t(i)];
-        std::printf("  %-44s %6s / %6s\n", Fixsternkatalog()[nr - 1].Listentext, Zahl(sternHimmel[nr].max).c_str(),
-                    Zahl(sternHimmel[nr].rms()).c_str());
+    const auto zehnSterne = [](const std::array<Statistik, FIXSTERN_ANZAHL + 1>& himmel) {
+        std::vector<int> nummern;
+        for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr)
+            if (nr != POLARSTERN) nummern.push_back(nr);
+        std::sort(nummern.begin(), nummern.end(), [&](int a, int b) { return himmel[a].max > himmel[b].max; });
+        for (int i = 0; i < 10; ++i) {
+            const int nr = nummern[size_t(i)];
+            std::printf("  %-44s %6s / %6s\n", Fixsternkatalog()[nr - 1].Listentext, Zahl(himmel[nr].max).c_str(),
+                        Zahl(himmel[nr].rms()).c_str());
+        }
+    };
+    zehnSterne(sternHimmel);
+
+    std::printf("\n\nAlmanach \"Genau\" (ERFA: IAU 2006/2000A, eraEpv00, eraPlan94, eraMoon98, Hipparcos-Örter)\n");
+    std::printf("=========================================================================================\n\n");
+    std::printf("%-22s %8s %8s %8s   %8s %8s %8s   %8s %8s\n", "Körper", "Grt max", "Grt RMS", "Grt Mit",
+                "Dek max", "Dek RMS", "Dek Mit", "Him max", "Him RMS");
+    for (int k = 0; k < 7; ++k)
+        Zeile(namen[k], g_koerper[k], Koerper(k) == Koerper::Mond);
+    Zeile("79 Fixsterne", g_sterne, true);
+    Zeile("Nordstern", g_polaris, true);
+    std::printf("HP Mond: max %s, RMS %s, Mittel %s (Programm auf 0,1' gerundet)\n", Zahl(g_hpMond.max).c_str(),
+                Zahl(g_hpMond.rms()).c_str(), Zahl(g_hpMond.mittel()).c_str());
+
+    std::printf("\nAbstand am Himmel (Bogenminuten) nach Jahrzehnten: Maximum / RMS\n");
+    std::printf("%-11s %16s %16s %16s\n", "Jahrzehnt", "Mond", "Nordstern", "79 Fixsterne");
+    for (const auto& [jz, s] : g_mondJahrzehnt) {
+        const Statistik& p = g_polarJahrzehnt[jz];
+        const Statistik& f = g_sterneJahrzehnt[jz];
+        std::printf("%d-%-6d %7s / %6s %7s / %6s %7s / %6s\n", jz, jz == 2040 ? 2050 : jz + 9, Zahl(s.max).c_str(),
+                    Zahl(s.rms()).c_str(), Zahl(p.max).c_str(), Zahl(p.rms()).c_str(), Zahl(f.max).c_str(),
+                    Zahl(f.rms()).c_str());
+    }
+    std::printf("\nDie zehn Fixsterne mit dem größten Abstand am Himmel (Maximum / RMS, Bogenminuten):\n");
+    zehnSterne(g_sternHimmel);
+
+    std::printf("\n\nGegenüberstellung: größter Abstand am Himmel (Bogenminuten; Frühlingspunkt: Grt)\n");
+    std::printf("%-22s %10s %10s\n", "Körper", "Standard", "Genau");
+    const char* alle[] = {"Sonne", "Frühlingspunkt", "Mond", "Venus", "Mars", "Jupiter", "Saturn", "79 Fixsterne", "Nordstern"};
+    for (int k = 0; k < 9; ++k) {
+        double standard = 0;
+        if (k == 1) standard = koerper[1].gha.max;
+        else if (k < 7) {
+            // Standard: the sky distance from the separate maxima is not kept; the larger of the two.
+            standard = std::max(koerper[k].himmel.max, koerper[k].dekl.max);
+        } else {
+            const Koerperstatistik& s = k == 7 ? sterne : polaris;
+            standard = std::max(s.himmel.max, s.dekl.max);
+        }
+        const double genau = k == 1 ? g_koerper[1].gha.max : g_himmel[k].max;
+        std::printf("%-22s %10s %10s\n", alle[k], Zahl(standard).c_str(), Zahl(genau).c_str());
     }
     std::fprintf(stderr, "Rechenzeit %.0f s\n", sekunden);
     return 0;
