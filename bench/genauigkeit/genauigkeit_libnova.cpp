@@ -19,6 +19,8 @@
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
 #include <libnova/mars.h>
+#include <libnova/aberration.h>
+#include <libnova/nutation.h>
 #include <libnova/precession.h>
 #include <libnova/saturn.h>
 #include <libnova/sidereal_time.h>
@@ -81,6 +83,33 @@ constexpr Eigenbewegung EIGENBEWEGUNG[] = {
 double DeltaT(double jdUT)
 {
     return Genau_DeltaT(2000.0 + (jdUT - 2451545.0) / 365.25);
+}
+
+// Mean place of date -> true place of date: the nutation (libnova's Delta psi, Delta epsilon) as
+// the rotation R1(-eps-Deps) R3(-Dpsi) R1(eps), exact also next to the pole.
+ln_equ_posn Nutation_anwenden(const ln_equ_posn& mittel, double jdTT)
+{
+    ln_nutation n{};
+    ln_get_nutation(jdTT, &n);
+    const double eps = n.ecliptic * GRAD, dpsi = n.longitude * GRAD, deps = n.obliquity * GRAD;
+    const double a = mittel.ra * GRAD, d = mittel.dec * GRAD;
+    double x = std::cos(d) * std::cos(a), y = std::cos(d) * std::sin(a), z = std::sin(d);
+    const auto r1 = [](double w, double& y, double& z) {  // rotation about x by angle w
+        const double c = std::cos(w), s = std::sin(w), y2 = c * y + s * z, z2 = -s * y + c * z;
+        y = y2;
+        z = z2;
+    };
+    const auto r3 = [](double w, double& x, double& y) {
+        const double c = std::cos(w), s = std::sin(w), x2 = c * x + s * y, y2 = -s * x + c * y;
+        x = x2;
+        y = y2;
+    };
+    r1(eps, y, z);            // to the mean ecliptic
+    r3(-dpsi, x, y);          // nutation in longitude
+    r1(-(eps + deps), y, z);  // back to the true equator
+    ln_equ_posn w{std::atan2(y, x) / GRAD, std::asin(z) / GRAD};
+    if (w.ra < 0) w.ra += 360.0;
+    return w;
 }
 
 double Winkeldifferenz(double a, double b)
@@ -168,10 +197,18 @@ Ort Bezug(Koerper k, double jdUT, double jdTT, double gast)
     case Koerper::Saturn: ln_get_saturn_equ_coords(jdTT, &p); break;
     }
     (void)jdUT;
-    // libnova gives these places in the frame of J2000.0 (nutation and aberration already in):
-    // precessed to the equinox of date they are the apparent places the almanac tabulates.
+    // libnova gives these places in the frame of J2000.0: precessed to the equinox of date.
     ln_equ_posn datum{};
     ln_get_equ_prec(&p, jdTT, &datum);
+    // Measured, not assumed: the places libnova returns lack the nutation (stars and bodies move by
+    // Delta psi against its own apparent sidereal time), and its planets lack the annual aberration
+    // (its Sun has it). Both are added here.
+    datum = Nutation_anwenden(datum, jdTT);
+    if (k != Koerper::Sonne && k != Koerper::Mond) {
+        ln_equ_posn a{};
+        ln_get_equ_aber(&datum, jdTT, &a);
+        datum = a;
+    }
     return {gast - datum.ra, datum.dec};
 }
 
@@ -270,6 +307,7 @@ int main(int argc, char** argv)
                             ln_equ_posn mittel{h.Rekt, h.Dekl}, p{};
                             ln_equ_posn pm{h.EB_Rekt / std::cos(h.Dekl * GRAD) / 3.6e6, h.EB_Dekl / 3.6e6};
                             ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                            p = Nutation_anwenden(p, jdTT);
                             const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
                             const double dd = 60.0 * (er.Dekl_Stern - p.dec);
                             const double dh = dg * std::cos(p.dec * GRAD);
@@ -292,6 +330,7 @@ int main(int argc, char** argv)
                         const FixsternEintrag& s = Fixsternkatalog()[nr - 1];
                         ln_equ_posn mittel{360.0 - s.SHA, s.Dekl}, pm = eigen[nr], p{};
                         ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                        p = Nutation_anwenden(p, jdTT);
                         const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
                         const double dd = 60.0 * (er.Dekl_Stern - p.dec);
                         const double dh = dg * std::cos(p.dec * GRAD);
@@ -315,8 +354,8 @@ int main(int argc, char** argv)
 
     std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d: Almanach \"Standard\" und \"Genau\"\n", vonJahr, bisJahr);
     std::printf("=====================================================\n\n");
-    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, scheinbare Örter mit Nutation und\n"
-                "Aberration); Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
+    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B), scheinbare Örter: die Nutation (bei\n"
+                "libnovas Örtern fehlend) und bei den Planeten die Aberration hier ergänzt; Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
                 "Sternzeit zu UT1. Delta T wie im genauen Almanach: beobachtete Jahreswerte bis 2026\n"
                 "(69,1 s), danach das Langzeitpolynom ohne Sprung angeschlossen (2050: 87 s).\n"
                 "Fixsterne: mittlere Örter zu J2000.0 mit der Eigenbewegung nach Hipparcos; für\n"
