@@ -4,6 +4,7 @@
 
 #include "astro/modGenauerAlmanach.h"
 
+#include "astro/Vsop87.h"
 #include "astro/Winkelfunktionen_intern.h"
 
 #include <erfa.h>
@@ -203,22 +204,19 @@ void Genau_Mond()
 
 void Genau_Planet(int planet)
 {
-    static constexpr int ERFA_NUMMER[] = {2, 4, 5, 6};
     if (planet < 0 || planet > 3) return;
     Moment& m = Moment_fuer_Eingabe();
     Aries_schreiben(m);
-    double pv[2][3];
-    eraPlan94(ERFA_DJM0, m.tt2, ERFA_NUMMER[planet], pv);
-    // Heliocentric Earth from the astrometry parameters (the same eraEpv00 call).
+    // Heliocentric Earth from the astrometry parameters (eraEpv00).
     double erde[3];
     for (int i = 0; i < 3; ++i) erde[i] = m.astrom.eh[i] * m.astrom.em;
-    // Light time: the planet where it was when the light left it; two passes settle it.
-    double p[3];
-    double tau = 0;
-    for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < 3; ++i) p[i] = pv[0][i] - tau * pv[1][i] - erde[i];
-        tau = eraPm(p) / C_AE_TAG;
-    }
+    // Light time: the planet where it was when the light left it. One more pass would move
+    // Saturn by metres.
+    double helio[3], p[3];
+    Vsop87_heliozentrisch(planet, m.tt2, helio);
+    for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
+    Vsop87_heliozentrisch(planet, m.tt2 - eraPm(p) / C_AE_TAG, helio);
+    for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
     const Ort o = Ort_aus_astrometrisch(m, p);
 
     EphemZustand& z = Ephem_Zustand();

@@ -6,8 +6,9 @@
 //
 // Time: the input instant is UT1, as for the standard almanac. The bodies are placed at
 // TT = UT1 + Delta T (Genau_DeltaT); hour angles come from the Earth rotation angle at UT1.
-// Theory: precession-nutation IAU 2006/2000A, Earth eraEpv00, planets eraPlan94 with light time
-// and aberration, Moon eraMoon98 with light time, stars from their Hipparcos catalogue places
+// Theory: precession-nutation IAU 2006/2000A, Earth eraEpv00, planets VSOP87 (Vsop87.h; ERFA's
+// eraPlan94 misses Mars, Jupiter and Saturn by up to a minute of arc) with light time and
+// aberration, Moon eraMoon98 with light time, stars from their Hipparcos catalogue places
 // with proper motion and parallax through ICRS -> CIRS. Results are apparent places of date
 // (GHA and declination); SHA and right ascension are counted from the true equinox.
 //

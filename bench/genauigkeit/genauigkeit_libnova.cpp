@@ -15,6 +15,7 @@
 
 #include <libnova/apparent_position.h>
 #include <libnova/dynamical_time.h>
+#include <libnova/earth.h>
 #include <libnova/julian_day.h>
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
@@ -184,31 +185,83 @@ Ort Maschine(Koerper k)
     return {e.Grt_Gestirn, e.Dekl};
 }
 
+// The reference places are built here from libnova's theories alone (VSOP87 heliocentric
+// places, ELP 2000-82B geocentric Moon, both referred to the ecliptic and equinox J2000.0) with
+// the textbook reduction: light time, annual aberration from the Earth's VSOP87 velocity, the
+// J2000.0 obliquity, libnova's precession to the mean equinox of date and its nutation. The
+// ready-made "apparent" functions of libnova are not used: measured against one another, they
+// leave out the nutation and, for the planets, the aberration.
+struct Vektor {
+    double x = 0, y = 0, z = 0;
+};
+Vektor Rechtwinklig(const ln_helio_posn& h)
+{
+    const double l = h.L * GRAD, b = h.B * GRAD;
+    return {h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b)};
+}
+Vektor Erde(double jd)
+{
+    ln_helio_posn h{};
+    ln_get_earth_helio_coords(jd, &h);
+    return Rechtwinklig(h);
+}
+Vektor Planet_helio(Koerper k, double jd)
+{
+    ln_helio_posn h{};
+    switch (k) {
+    case Koerper::Venus: ln_get_venus_helio_coords(jd, &h); break;
+    case Koerper::Mars: ln_get_mars_helio_coords(jd, &h); break;
+    case Koerper::Jupiter: ln_get_jupiter_helio_coords(jd, &h); break;
+    default: ln_get_saturn_helio_coords(jd, &h); break;
+    }
+    return Rechtwinklig(h);
+}
+double Betrag(const Vektor& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+constexpr double C_AE_TAG = 173.1446326846693;  // speed of light, au/day
+constexpr double AE_KM = 149597870.7;
+
 Ort Bezug(Koerper k, double jdUT, double jdTT, double gast)
 {
-    ln_equ_posn p{};
-    switch (k) {
-    case Koerper::Sonne: ln_get_solar_equ_coords(jdTT, &p); break;
-    case Koerper::Fruehlingspunkt: return {gast, 0};
-    case Koerper::Mond: ln_get_lunar_equ_coords(jdTT, &p); break;
-    case Koerper::Venus: ln_get_venus_equ_coords(jdTT, &p); break;
-    case Koerper::Mars: ln_get_mars_equ_coords(jdTT, &p); break;
-    case Koerper::Jupiter: ln_get_jupiter_equ_coords(jdTT, &p); break;
-    case Koerper::Saturn: ln_get_saturn_equ_coords(jdTT, &p); break;
-    }
     (void)jdUT;
-    // libnova gives these places in the frame of J2000.0: precessed to the equinox of date.
+    if (k == Koerper::Fruehlingspunkt) return {gast, 0};
+    const Vektor e = Erde(jdTT);
+    Vektor g;
+    bool aberration = true;
+    if (k == Koerper::Sonne) {
+        g = {-e.x, -e.y, -e.z};
+    } else if (k == Koerper::Mond) {
+        // Earth and Moon share the motion about the Sun: what is left is the light time of the
+        // Moon's own orbit, and no annual aberration.
+        ln_rect_posn m{};
+        ln_get_lunar_geo_posn(jdTT, &m, 0);
+        const double tau = std::sqrt(m.X * m.X + m.Y * m.Y + m.Z * m.Z) / AE_KM / C_AE_TAG;
+        ln_get_lunar_geo_posn(jdTT - tau, &m, 0);
+        g = {m.X / AE_KM, m.Y / AE_KM, m.Z / AE_KM};
+        aberration = false;
+    } else {
+        double tau = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vektor p = Planet_helio(k, jdTT - tau);
+            g = {p.x - e.x, p.y - e.y, p.z - e.z};
+            tau = Betrag(g) / C_AE_TAG;
+        }
+    }
+    if (aberration) {
+        const double h = 0.01;
+        const Vektor e1 = Erde(jdTT - h), e2 = Erde(jdTT + h);
+        const double f = Betrag(g) / C_AE_TAG / (2 * h);
+        g = {g.x + f * (e2.x - e1.x), g.y + f * (e2.y - e1.y), g.z + f * (e2.z - e1.z)};
+    }
+    // Ecliptic J2000.0 -> equator J2000.0.
+    const double eps0 = 23.4392911 * GRAD;
+    const double y = g.y * std::cos(eps0) - g.z * std::sin(eps0);
+    const double z = g.y * std::sin(eps0) + g.z * std::cos(eps0);
+    ln_equ_posn p{std::atan2(y, g.x) / GRAD, std::atan2(z, std::hypot(g.x, y)) / GRAD};
+    if (p.ra < 0) p.ra += 360.0;
     ln_equ_posn datum{};
     ln_get_equ_prec(&p, jdTT, &datum);
-    // Measured, not assumed: the places libnova returns lack the nutation (stars and bodies move by
-    // Delta psi against its own apparent sidereal time), and its planets lack the annual aberration
-    // (its Sun has it). Both are added here.
     datum = Nutation_anwenden(datum, jdTT);
-    if (k != Koerper::Sonne && k != Koerper::Mond) {
-        ln_equ_posn a{};
-        ln_get_equ_aber(&datum, jdTT, &a);
-        datum = a;
-    }
     return {gast - datum.ra, datum.dec};
 }
 
@@ -354,8 +407,10 @@ int main(int argc, char** argv)
 
     std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d: Almanach \"Standard\" und \"Genau\"\n", vonJahr, bisJahr);
     std::printf("=====================================================\n\n");
-    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B), scheinbare Örter: die Nutation (bei\n"
-                "libnovas Örtern fehlend) und bei den Planeten die Aberration hier ergänzt; Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
+    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, Präzession und Nutation), die scheinbaren\n"
+                "Örter hier mit Lichtzeit und Aberration gebildet (libnovas eigene scheinbare Örter lassen\n"
+                "die Nutation und bei den Planeten die Aberration aus); Sterne: libnovas scheinbarer Ort\n"
+                "mit der Nutation ergänzt; Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
                 "Sternzeit zu UT1. Delta T wie im genauen Almanach: beobachtete Jahreswerte bis 2026\n"
                 "(69,1 s), danach das Langzeitpolynom ohne Sprung angeschlossen (2050: 87 s).\n"
                 "Fixsterne: mittlere Örter zu J2000.0 mit der Eigenbewegung nach Hipparcos; für\n"

@@ -16,13 +16,6 @@ namespace {
 constexpr double ZIEL_SONNE_STERNE = 0.1;
 constexpr double ZIEL_MOND_PLANETEN = 0.2;
 constexpr double ZIEL_HP = 0.1;
-// libnova's Sun is not a settled reference: taken as it is, it lacks the nutation the stars and
-// Aries show, and with the nutation added it is off by up to 0,6' in other years. Until the
-// accuracy program settles it, the Sun is held to what it meets against that reference.
-constexpr double ZIEL_SONNE_VORLAEUFIG = 0.7;
-// The Moon (up to 0,36' in declination) and Mars (0,65' in 1988) miss their goal against libnova
-// so far; held to what they meet until the cause (theory or reference) is found.
-constexpr double ZIEL_MOND_MARS_VORLAEUFIG = 0.7;
 
 void setze_Zeit(int jahr, int monat, int tag, double ut1)
 {
@@ -80,8 +73,10 @@ private slots:
     void deltaT();
 };
 
-// Reference: libnova (VSOP87, ELP 2000-82B, its apparent star places from the same Hipparcos
-// places) as the accuracy program takes it, at TT = UT1 + Genau_DeltaT.
+// Reference: libnova as the accuracy program takes it (VSOP87 and ELP 2000-82B reduced to
+// apparent places with light time, aberration, precession and nutation; its apparent star places
+// from the same Hipparcos places), at TT = UT1 + Genau_DeltaT. Rows from 1950 to 2050; the pole
+// star in 1950 and 2050 among them, where a missing nutation or proper motion shows most.
 void TestGenauerAlmanach::gegen_libnova_data()
 {
     QTest::addColumn<int>("jahr");
@@ -98,6 +93,10 @@ void TestGenauerAlmanach::gegen_libnova_data()
     QTest::addColumn<double>("venusDekl");
     QTest::addColumn<double>("marsGha");
     QTest::addColumn<double>("marsDekl");
+    QTest::addColumn<double>("jupiterGha");
+    QTest::addColumn<double>("jupiterDekl");
+    QTest::addColumn<double>("saturnGha");
+    QTest::addColumn<double>("saturnDekl");
     QTest::addColumn<double>("siriusGha");
     QTest::addColumn<double>("siriusDekl");
     QTest::addColumn<double>("polarisGha");
@@ -106,40 +105,49 @@ void TestGenauerAlmanach::gegen_libnova_data()
     QTest::addColumn<double>("alphaCenDekl");
 
     QTest::addRow("1950-01-15 03.00 h") << 1950 << 1 << 15 << 3.00
-        << 158.99729 << 222.68274 << -21.25179 << 268.20957 << -26.75547 << 59.13
-        << 199.45876 << -11.68443 << 331.64995 << -0.15216
+        << 158.99729 << 222.68925 << -21.24690 << 268.20872 << -26.74927 << 59.13
+        << 199.45873 << -11.68442 << 331.65001 << -0.15214
+        << 206.63161 << -18.38790 << 348.09995 << 6.17516
         << 58.25540 << -16.64487 << 131.89655 << 89.03543 << 299.95400 << -60.62308;
     QTest::addRow("1962-06-30 21.50 h") << 1962 << 6 << 30 << 21.50
-        << 240.96397 << 141.61378 << 23.16866 << 156.14812 << 19.73529 << 57.37
-        << 101.87991 << 17.76412 << 189.06489 << 18.25060
+        << 240.96397 << 141.61628 << 23.16399 << 156.14817 << 19.73041 << 57.37
+        << 101.87988 << 17.76411 << 189.06493 << 18.25059
+        << 256.47958 << -7.86351 << 288.15032 << -18.32010
         << 140.09858 << -16.66453 << 211.66468 << 89.08265 << 21.69808 << -60.67989;
     QTest::addRow("1975-03-21 12.00 h") << 1975 << 3 << 21 << 12.00
-        << 358.38509 << 358.14590 << 0.10360 << 259.21366 << 20.20921 << 58.45
-        << 328.64463 << 12.20891 << 41.78010 << -17.75353
+        << 358.38509 << 358.15516 << 0.09955 << 259.21406 << 20.20606 << 58.45
+        << 328.64461 << 12.20892 << 41.78012 << -17.75354
+        << 357.33597 << -0.71412 << 255.37334 << 22.66546
         << 257.36624 << -16.68593 << 326.66077 << 89.15469 << 138.89071 << -60.73007;
     QTest::addRow("1988-09-09 06.25 h") << 1988 << 9 << 9 << 6.25
-        << 82.26670 << 274.41944 << 5.21634 << 293.63081 << 14.49242 << 54.03
-        << 318.51472 << 18.14621 << 70.86006 << -0.81622
+        << 82.26670 << 274.42616 << 5.21881 << 293.63130 << 14.49174 << 54.03
+        << 318.51473 << 18.14621 << 70.86007 << -0.81622
+        << 18.23905 << 20.28507 << 176.58547 << -22.43665
         << 341.10535 << -16.69413 << 47.16036 << 89.21160 << 222.56593 << -60.79180;
     QTest::addRow("2000-01-01 12.00 h") << 2000 << 1 << 1 << 12.00
-        << 280.45675 << 359.17631 << -23.03228 << 58.00437 << -10.90072 << 54.49
+        << 280.45675 << 359.17837 << -23.03243 << 58.00455 << -10.90066 << 54.49
         << 40.56398 << -18.44892 << 309.93995 << -13.18247
+        << 256.58886 << 8.59431 << 241.69134 << 12.61477
         << 179.16657 << -16.71774 << 242.26795 << 89.26698 << 60.56378 << -60.82762;
     QTest::addRow("2013-12-24 18.00 h") << 2013 << 12 << 24 << 18.00
-        << 3.42528 << 90.04894 << -23.39725 << 190.62333 << -0.62651 << 55.45
-        << 62.64940 << -19.62320 << 174.94909 << -1.38039
+        << 3.42528 << 90.05821 << -23.39927 << 190.62353 << -0.62621 << 55.45
+        << 62.64941 << -19.62320 << 174.94907 << -1.38040
+        << 254.90561 << 22.45074 << 135.59486 << -15.57453
         << 261.97582 << -16.73851 << 320.69244 << 89.32741 << 143.28389 << -60.88716;
     QTest::addRow("2026-07-04 09.75 h") << 2026 << 7 << 4 << 9.75
-        << 68.67274 << 325.13464 << 22.85108 << 95.01263 << -10.79104 << 55.61
-        << 281.74705 << 15.07815 << 6.64236 << 20.68723
+        << 68.67274 << 325.14287 << 22.85517 << 95.01221 << -10.79267 << 55.61
+        << 281.74707 << 15.07816 << 6.64233 << 20.68723
+        << 305.45946 << 20.38937 << 54.55740 << 3.43608
         << 327.09778 << -16.75201 << 22.35279 << 89.37104 << 208.31009 << -60.94943;
     QTest::addRow("2038-02-28 00.50 h") << 2038 << 2 << 28 << 0.50
-        << 165.43706 << 184.36636 << -8.00171 << 254.34269 << -21.87920 << 57.21
-        << 230.27199 << -17.41058 << 97.28561 << 23.94905
+        << 165.43706 << 184.36700 << -8.00389 << 254.34286 << -21.88415 << 57.21
+        << 230.27195 << -17.41057 << 97.28566 << 23.94904
+        << 53.59358 << 22.37306 << 0.18535 << 8.56008
         << 63.72995 << -16.77499 << 114.18668 << 89.41942 << 304.87988 << -60.98630;
     QTest::addRow("2050-12-31 23.00 h") << 2050 << 12 << 31 << 23.00
-        << 85.56919 << 164.18885 << -23.01176 << 300.61542 << 8.77880 << 54.95
-        << 213.45028 << -15.56468 << 80.53231 << 2.06816
+        << 85.56919 << 164.19804 << -23.01898 << 300.61473 << 8.78273 << 54.95
+        << 213.45023 << -15.56470 << 80.53238 << 2.06813
+        << 287.68567 << 10.40576 << 135.20344 << -18.93795
         << 343.71174 << -16.79306 << 27.28575 << 89.46003 << 224.78903 << -61.03920;
 }
 
@@ -159,6 +167,10 @@ void TestGenauerAlmanach::gegen_libnova()
     QFETCH(double, venusDekl);
     QFETCH(double, marsGha);
     QFETCH(double, marsDekl);
+    QFETCH(double, jupiterGha);
+    QFETCH(double, jupiterDekl);
+    QFETCH(double, saturnGha);
+    QFETCH(double, saturnDekl);
     QFETCH(double, siriusGha);
     QFETCH(double, siriusDekl);
     QFETCH(double, polarisGha);
@@ -171,11 +183,11 @@ void TestGenauerAlmanach::gegen_libnova()
     // Through the engine's own entry points, as every window calls them.
     Ephem_Sonne();
     PRUEFE_ORT("Frühlingspunkt", e.Grt_Fruehlingspunkt, 0.0, aries, 0.0, ZIEL_SONNE_STERNE);
-    PRUEFE_ORT("Sonne", e.Grt_Sonne, e.Dekl, sonneGha, sonneDekl, ZIEL_SONNE_VORLAEUFIG);
+    PRUEFE_ORT("Sonne", e.Grt_Sonne, e.Dekl, sonneGha, sonneDekl, ZIEL_SONNE_STERNE);
 
     Ephem_Fruehlingspunkt();
     Ephem_Mond();
-    PRUEFE_ORT("Mond", e.Grt_Gestirn, e.Dekl, mondGha, mondDekl, ZIEL_MOND_MARS_VORLAEUFIG);
+    PRUEFE_ORT("Mond", e.Grt_Gestirn, e.Dekl, mondGha, mondDekl, ZIEL_MOND_PLANETEN);
     QVERIFY2(std::fabs(e.HP_Mond - mondHP) <= ZIEL_HP,
              qPrintable(QStringLiteral("HP %1, libnova %2").arg(e.HP_Mond).arg(mondHP)));
     Ephem_Fruehlingspunkt();
@@ -183,7 +195,13 @@ void TestGenauerAlmanach::gegen_libnova()
     PRUEFE_ORT("Venus", e.Grt_Gestirn, e.Dekl, venusGha, venusDekl, ZIEL_MOND_PLANETEN);
     Ephem_Fruehlingspunkt();
     Ephem_Mars();
-    PRUEFE_ORT("Mars", e.Grt_Gestirn, e.Dekl, marsGha, marsDekl, ZIEL_MOND_MARS_VORLAEUFIG);
+    PRUEFE_ORT("Mars", e.Grt_Gestirn, e.Dekl, marsGha, marsDekl, ZIEL_MOND_PLANETEN);
+    Ephem_Fruehlingspunkt();
+    Ephem_Jupiter();
+    PRUEFE_ORT("Jupiter", e.Grt_Gestirn, e.Dekl, jupiterGha, jupiterDekl, ZIEL_MOND_PLANETEN);
+    Ephem_Fruehlingspunkt();
+    Ephem_Saturn();
+    PRUEFE_ORT("Saturn", e.Grt_Gestirn, e.Dekl, saturnGha, saturnDekl, ZIEL_MOND_PLANETEN);
 
     const struct {
         const char* name;
