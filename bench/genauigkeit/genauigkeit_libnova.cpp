@@ -1,14 +1,16 @@
 // How far the almanac engine is from a full theory: GHA and declination of every body against
-// libnova (VSOP87, ELP 2000-82B, apparent places with nutation and aberration) over 1950–2050.
-// The engine takes UT1 for every body; the reference puts the bodies at TT = UT1 + ΔT (libnova's
-// ΔT) and the hour angles on apparent sidereal time at UT1, so the engine's own simplifications
-// show, the missing ΔT of the Moon included. Errors are engine minus reference, in arc minutes.
+// libnova (VSOP87, ELP 2000-82B, reduced to apparent places with light time, aberration,
+// precession and nutation) over 1950–2050, for both almanacs, "Standard" and "Genau".
+// The engine takes UT1 for every body; the reference puts the bodies at TT = UT1 + ΔT (the
+// precise almanac's ΔT) and the hour angles on apparent sidereal time at UT1, so the standard
+// almanac's own simplifications show, the missing ΔT of its Moon included. Errors are engine
+// minus reference, in arc minutes.
 //
 //   genauigkeit_libnova [Sterntage-Schritt [von-Jahr bis-Jahr]] > Genauigkeit.txt
 //
 // Sun and Aries are taken every day at 03, 09, 15 and 21 h UT1; the Moon and the planets every
 // day at one of these times in turn (libnova's full lunar theory takes about 10 ms a call); the
-// stars every n-th day (default 5) at all four times. Runs about ten minutes on one core.
+// stars every n-th day (default 5) at all four times. Runs about twenty minutes on one core.
 
 #include "astro/modEphemeriden.h"
 #include "astro/modGenauerAlmanach.h"
@@ -454,7 +456,7 @@ int main(int argc, char** argv)
     };
     zehnSterne(sternHimmel);
 
-    std::printf("\n\nAlmanach \"Genau\" (ERFA: IAU 2006/2000A, eraEpv00, eraPlan94, eraMoon98, Hipparcos-Örter)\n");
+    std::printf("\n\nAlmanach \"Genau\" (ERFA: IAU 2006/2000A, eraEpv00, eraMoon98; VSOP87; Hipparcos-Örter)\n");
     std::printf("=========================================================================================\n\n");
     std::printf("%-22s %8s %8s %8s   %8s %8s %8s   %8s %8s\n", "Körper", "Grt max", "Grt RMS", "Grt Mit",
                 "Dek max", "Dek RMS", "Dek Mit", "Him max", "Him RMS");
