@@ -1,5 +1,7 @@
 #include "almanac/frmSternkarte.h"
 
+#include "core/modAlmanachvermerk.h"
+
 #include "almanac/modAufUntergang.h"
 #include "core/Einheitklick.h"
 #include "core/Dialogdienst.h"
@@ -467,7 +469,7 @@ void frmSternkarte::statusSetzen(const QString& text)
 {
     if (!m_aktiv || text == m_letzterStatus) return;
     m_letzterStatus = text;
-    dienste().Statustext_setzen(text);
+    dienste().Statustext_setzen(text == statustitel() ? Almanachvermerk(text, abschnitt()) : text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "almanac/modSternkarte.h"
 
 #include "astro/modEphemeriden.h"
+#include "astro/modGenauerAlmanach.h"
 #include "core/modAllgemein.h"
 #include "core/modFormat.h"
 #include "core/modKalender.h"
@@ -135,6 +136,19 @@ void Sternkatalog_fuellen(Sternkatalog& k)
     }
 }
 
+namespace {
+
+void Eingabe_setzen(const KartenZeit& z)
+{
+    EphemEingabe& ein = Ephem_Eingabe();
+    ein.Jahr = z.Jahr;
+    ein.Monat = z.Monat;
+    ein.Tag = z.Tag;
+    ein.UT1 = z.UT1;
+}
+
+}  // namespace
+
 KartenZeit Karte_Zeitargumente(const SternkartenEingabe& e)
 {
     KartenZeit z;
@@ -159,6 +173,13 @@ KartenZeit Karte_Zeitargumente(const SternkartenEingabe& e)
         Reduziert(100.07554 + 0.985647348 * (z.MJD - z.UT1 / 24.0 - 33282.0) + 15.04107 * z.UT1);
     z.m = 1.2812323 * z.T + 0.0003879 * z.T * z.T;
     z.n = 0.556753 * z.T - 0.0001185 * z.T * z.T;
+    if (Almanach_genau()) {
+        // The precise almanac's Aries turns the whole sky; the navigational stars get their
+        // precise places in Karte_Praezession.
+        Eingabe_setzen(z);
+        Ephem_Fruehlingspunkt();
+        z.Grt_Fruehlingspunkt = Ephem_Ergebnis().Grt_Fruehlingspunkt;
+    }
     return z;
 }
 
@@ -175,6 +196,18 @@ void Karte_Praezession(Sternkatalog& k, const KartenZeit& z)
         const Sternort ort = Ephem_Sternort(sha0, dec0, T, z.eps, z.Sonne_Laenge, nordstern);
         e.Sternwinkel = ort.Sternwinkel;
         e.Dekl = ort.Dekl;
+    }
+    if (!Almanach_genau()) return;
+    // With the precise almanac a navigational star stands where the ephemerides put it.
+    Eingabe_setzen(z);
+    const EphemErgebnis& erg = Ephem_Ergebnis();
+    for (int i = STERNKARTE_ERSTER_STERN; i <= STERNKARTE_LETZTES_STERNBILD; ++i) {
+        SternkartenEintrag& e = k[i];
+        if (e.NJ_Nummer < 1 || e.NJ_Nummer > FIXSTERN_ANZAHL) continue;
+        Ephem_Eingabe().SternNr = e.NJ_Nummer;
+        Ephem_Fixstern();
+        e.Sternwinkel = erg.Sternwinkel;
+        e.Dekl = erg.Dekl_Stern;
     }
 }
 

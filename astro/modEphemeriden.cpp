@@ -3,6 +3,7 @@
 
 #include "astro/modEphemeriden.h"
 
+#include "astro/modGenauerAlmanach.h"
 #include "astro/Reihentabellen.h"
 #include "astro/Winkelfunktionen_intern.h"
 
@@ -437,15 +438,21 @@ void Ephem_Reihe(std::string_view Schluessel)
     astro_intern::Reihe_summieren(astro_intern::g_zustand, astro_intern::Reihe_suchen(Schluessel));
 }
 
-void Ephem_Sonne() { astro_intern::Sonne_rechnen(); }
-void Ephem_Fruehlingspunkt() { astro_intern::Fruehlingspunkt_rechnen(); }
-void Ephem_Mond() { astro_intern::Mond_rechnen(); }
+// The one place where the almanac is chosen: with "Genau" every operation hands over to the
+// precise almanac, whatever window calls it. Ephem_Planet_Geo is a step of the standard formulas
+// only.
+void Ephem_Sonne() { Almanach_genau() ? Genau_Sonne() : astro_intern::Sonne_rechnen(); }
+void Ephem_Fruehlingspunkt()
+{
+    Almanach_genau() ? Genau_Fruehlingspunkt() : astro_intern::Fruehlingspunkt_rechnen();
+}
+void Ephem_Mond() { Almanach_genau() ? Genau_Mond() : astro_intern::Mond_rechnen(); }
 void Ephem_Planet_Geo() { astro_intern::Planet_Geo_rechnen(); }
-void Ephem_Venus() { astro_intern::Venus_rechnen(); }
-void Ephem_Mars() { astro_intern::Mars_rechnen(); }
-void Ephem_Jupiter() { astro_intern::Jupiter_rechnen(); }
-void Ephem_Saturn() { astro_intern::Saturn_rechnen(); }
-void Ephem_Fixstern() { astro_intern::Fixstern_rechnen(); }
+void Ephem_Venus() { Almanach_genau() ? Genau_Planet(0) : astro_intern::Venus_rechnen(); }
+void Ephem_Mars() { Almanach_genau() ? Genau_Planet(1) : astro_intern::Mars_rechnen(); }
+void Ephem_Jupiter() { Almanach_genau() ? Genau_Planet(2) : astro_intern::Jupiter_rechnen(); }
+void Ephem_Saturn() { Almanach_genau() ? Genau_Planet(3) : astro_intern::Saturn_rechnen(); }
+void Ephem_Fixstern() { Almanach_genau() ? Genau_Fixstern() : astro_intern::Fixstern_rechnen(); }
 
 Sternort Ephem_Sternort(double sha0, double dec0, double T, double eps, double sonneLaenge, bool nutation)
 {

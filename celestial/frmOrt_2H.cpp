@@ -1,5 +1,7 @@
 #include "celestial/frmOrt_2H.h"
 
+#include "core/modAlmanachvermerk.h"
+
 #include "core/Nebenplatz.h"
 
 #include "celestial/frmBVGrafik.h"
@@ -456,7 +458,7 @@ void frmOrt_2H::positionZuruecksetzen()
 
 QString frmOrt_2H::statuszeile() const
 {
-    return m_warnung.isEmpty() ? Statustext(m_n) : m_warnung;
+    return m_warnung.isEmpty() ? Almanachvermerk(Statustext(m_n), abschnitt()) : m_warnung;
 }
 
 void frmOrt_2H::warnungSetzen(const QString& warnung)
@@ -763,7 +765,7 @@ void frmOrt_2H::cmdProtokoll_Click()
         if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
         datei.zeile(QString());
         datei.zeile(QString());
-        datei.zeile(Protokoll_Titelzeile(Text(ORT_PROTOKOLLTITEL)));
+        datei.zeile(Protokoll_Titelzeile(Almanachvermerk(Text(ORT_PROTOKOLLTITEL), abschnitt())));
         datei.zeilen(Zeilen(satz.zeilen));
         datei.schliessen();
         dienste().Editor_laden(Protokollpfad());

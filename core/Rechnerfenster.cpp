@@ -1,5 +1,7 @@
 #include "core/Rechnerfenster.h"
 
+#include "core/modAlmanachvermerk.h"
+
 #include "core/Abbruch.h"
 #include "core/Dialogdienst.h"
 #include "core/Einheitklick.h"
@@ -340,7 +342,7 @@ void Rechnerfenster::cmdProtokoll_Click()
         if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
         datei.zeile(QString());
         datei.zeile(QString());
-        datei.zeile(Protokoll_Titelzeile(protokollTitel()));
+        datei.zeile(Protokoll_Titelzeile(Almanachvermerk(protokollTitel(), abschnitt())));
         datei.zeilen(protokollZeilen());
         datei.schliessen();
         dienste().Editor_laden(Protokollpfad());

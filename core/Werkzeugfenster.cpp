@@ -1,5 +1,7 @@
 #include "core/Werkzeugfenster.h"
 
+#include "core/modAlmanachvermerk.h"
+
 #include "core/Dialogdienst.h"
 #include "core/Hauptfensterdienste.h"
 #include "core/Tastaturregeln.h"
@@ -117,7 +119,7 @@ QRect Werkzeugfenster::korrigiertePlatzierung(const QRect& r, const QRect& clien
 
 void Werkzeugfenster::aktiviert()
 {
-    if (!m_statustitel.isEmpty()) m_dienste.Statustext_setzen(m_statustitel);
+    if (!m_statustitel.isEmpty()) m_dienste.Statustext_setzen(Almanachvermerk(m_statustitel, m_abschnitt));
     // A mouse click activates the window and puts the focus into the clicked field; moving it to
     // the first field would send the next keystrokes elsewhere.
     const QWidget* fokus = QApplication::focusWidget();

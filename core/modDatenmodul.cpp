@@ -48,7 +48,7 @@ QString Lesen(QSettings& s, const QString& abschnitt, const QString& schluessel,
 // ---- a damaged store file
 
 const char* const ALLGEMEIN_SCHLUESSEL[] = {"Ablenkungstabelle verwenden", "Missweisung verwenden", "Mw Wert", "AH Wert",
-                                            "Ib Wert", "Zeitzone", "Binnen"};
+                                            "Ib Wert", "Zeitzone", "Binnen", "Almanach"};
 const char* const DATEIEN_SCHLUESSEL[] = {"Protokolldatei", "Standard verwenden", "Datei verwenden", "Protokollschriftgrad",
                                           "Wegpunktdatei", "Wegpunkt", "Bezugsortdatei", "Bezugsort"};
 const char* const EINSTELLUNGEN_SCHLUESSEL[] = {"SymbolleisteMain", "Fenstereinstellungen"};

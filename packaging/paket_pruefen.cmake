@@ -130,4 +130,9 @@ if(NOT qt_noetig STREQUAL qt_im_paket)
   message(FATAL_ERROR "Qt-Abhängigkeiten des Pakets: ${qt_im_paket}\n"
                       "Vom Programm gebraucht (objdump/dpkg): ${qt_noetig}\nDepends: ${abhaengig}")
 endif()
+# The precise almanac runs on ERFA: its library must come with the package (dpkg-shlibdeps finds
+# it in the program, as it finds Qt's).
+if(NOT abhaengig MATCHES "(^|[ ,])liberfa[0-9]")
+  message(FATAL_ERROR "ERFA fehlt in den Abhängigkeiten des Pakets: ${abhaengig}")
+endif()
 message(STATUS "${pakete}\nDepends: ${abhaengig}")

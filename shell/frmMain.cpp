@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "shell/Almanachoption.h"
+
 #include "shell/Kachelung.h"
 #include "core/Sanduhr.h"
 
@@ -88,6 +90,7 @@ frmMain::frmMain(QWidget* eltern) : QMainWindow(eltern)
     Statustext_setzen(QStringLiteral("Willkommen bei den Pelagrix"));
     Einstellungen_laden();
     einstellungenAnwenden();
+    Almanach_anwenden();
 
     m_jetzt = [] { return QDateTime::currentDateTimeUtc(); };
     m_uhr.setInterval(1000);

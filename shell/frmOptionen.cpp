@@ -1,5 +1,7 @@
 #include "shell/frmOptionen.h"
 
+#include "shell/Almanachoption.h"
+
 #include "core/Einheitklick.h"
 #include "core/Rechnerfenster.h"
 #include "core/Dialogdienst.h"
@@ -194,6 +196,7 @@ QWidget* frmOptionen::allgemeinSeite()
 
     m_binnen = new QCheckBox(QStringLiteral("Im Tool \"Distanz, Fahrt und Zeit\" mit km rechnen"), rahmen);
     g->addWidget(m_binnen, zeile, 0, 1, 4);
+    Almanachauswahl_einfuegen(g, zeile + 1, rahmen);
     return seite;
 }
 
@@ -332,6 +335,7 @@ void frmOptionen::Optionen_anzeigen()
     m_ib->setText(e.IbWert);
     m_zz->setText(e.Zeitzone);
     m_binnen->setChecked(Angekreuzt(e.Binnen));
+    Almanachauswahl_anzeigen(this);
     m_protokolldatei->setText(e.Protokolldatei);
     Optionsknopf_setzen(m_optTaeglich, Wahrheitswert(e.StandardVerwenden, false));
     Optionsknopf_setzen(m_optDatei, Wahrheitswert(e.DateiVerwenden, false));
@@ -372,6 +376,7 @@ bool frmOptionen::Optionen_speichern(QString* fehler)
     QList<Einstellung> werte;
     for (const Einstellungswert& w : Optionen_Schreibfolge(eintraege()))
         werte.append({Text(w.abschnitt), Text(w.schluessel), Text(w.wert)});
+    werte.append(Almanachauswahl_Einstellung(this));
     return Einstellungen_speichern(werte, fehler);
 }
 
@@ -398,6 +403,7 @@ bool frmOptionen::cmdUebernehmen_Click()
             return;
         }
         Einstellungen_laden();
+        Almanach_anwenden();
         gespeichert = true;
     }, this);
     return gespeichert;

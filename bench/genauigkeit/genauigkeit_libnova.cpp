@@ -1,23 +1,29 @@
 // How far the almanac engine is from a full theory: GHA and declination of every body against
-// libnova (VSOP87, ELP 2000-82B, apparent places with nutation and aberration) over 1950–2050.
-// The engine takes UT1 for every body; the reference puts the bodies at TT = UT1 + ΔT (libnova's
-// ΔT) and the hour angles on apparent sidereal time at UT1, so the engine's own simplifications
-// show, the missing ΔT of the Moon included. Errors are engine minus reference, in arc minutes.
+// libnova (VSOP87, ELP 2000-82B, reduced to apparent places with light time, aberration,
+// precession and nutation) over 1950–2050, for both almanacs, "Standard" and "Genau".
+// The engine takes UT1 for every body; the reference puts the bodies at TT = UT1 + ΔT (the
+// precise almanac's ΔT) and the hour angles on apparent sidereal time at UT1, so the standard
+// almanac's own simplifications show, the missing ΔT of its Moon included. Errors are engine
+// minus reference, in arc minutes.
 //
 //   genauigkeit_libnova [Sterntage-Schritt [von-Jahr bis-Jahr]] > Genauigkeit.txt
 //
 // Sun and Aries are taken every day at 03, 09, 15 and 21 h UT1; the Moon and the planets every
 // day at one of these times in turn (libnova's full lunar theory takes about 10 ms a call); the
-// stars every n-th day (default 5) at all four times. Runs about ten minutes on one core.
+// stars every n-th day (default 5) at all four times. Runs about twenty minutes on one core.
 
 #include "astro/modEphemeriden.h"
+#include "astro/modGenauerAlmanach.h"
 
 #include <libnova/apparent_position.h>
 #include <libnova/dynamical_time.h>
+#include <libnova/earth.h>
 #include <libnova/julian_day.h>
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
 #include <libnova/mars.h>
+#include <libnova/aberration.h>
+#include <libnova/nutation.h>
 #include <libnova/precession.h>
 #include <libnova/saturn.h>
 #include <libnova/sidereal_time.h>
@@ -73,22 +79,40 @@ constexpr Eigenbewegung EIGENBEWEGUNG[] = {
     {77, 135.68, -4.51},   {78, 329.22, -164.22}, {79, 187.76, 137.61},  {80, 61.10, -42.56},
 };
 
-// ΔT in seconds. libnova's table holds to about 2005; after that its extrapolation runs away
-// (128 s for 2020, where 69 s were observed), which alone would shift the Moon by half a minute.
-// From 2005 the observed yearly values, and after 2025 the last of them held (the future ΔT is
-// not known, and it has hardly changed since 2017).
-double DeltaT(double jdUT, int jahr, double jahresbruch)
+// ΔT in seconds: the precise almanac's own (observed yearly values to 2026, then the long-term
+// polynomial joined to them). libnova's extrapolation after 2005 runs away (128 s for 2020, where
+// 69 s were observed); and the future ΔT is not known to anybody, so the reference takes the
+// engine's assumption and the comparison measures the theories, not the guess.
+double DeltaT(double jdUT)
 {
-    static constexpr double BEOBACHTET[][2] = {
-        {2005.0, 64.69}, {2010.0, 66.07}, {2015.0, 67.64}, {2020.0, 69.36}, {2025.0, 69.2},
+    return Genau_DeltaT(2000.0 + (jdUT - 2451545.0) / 365.25);
+}
+
+// Mean place of date -> true place of date: the nutation (libnova's Delta psi, Delta epsilon) as
+// the rotation R1(-eps-Deps) R3(-Dpsi) R1(eps), exact also next to the pole.
+ln_equ_posn Nutation_anwenden(const ln_equ_posn& mittel, double jdTT)
+{
+    ln_nutation n{};
+    ln_get_nutation(jdTT, &n);
+    const double eps = n.ecliptic * GRAD, dpsi = n.longitude * GRAD, deps = n.obliquity * GRAD;
+    const double a = mittel.ra * GRAD, d = mittel.dec * GRAD;
+    double x = std::cos(d) * std::cos(a), y = std::cos(d) * std::sin(a), z = std::sin(d);
+    const auto r1 = [](double w, double& y, double& z) {  // rotation about x by angle w
+        const double c = std::cos(w), s = std::sin(w), y2 = c * y + s * z, z2 = -s * y + c * z;
+        y = y2;
+        z = z2;
     };
-    const double y = jahr + jahresbruch;
-    if (y < 2005.0) return ln_get_dynamical_time_diff(jdUT);
-    for (std::size_t i = 0; i + 1 < std::size(BEOBACHTET); ++i) {
-        const double y0 = BEOBACHTET[i][0], y1 = BEOBACHTET[i + 1][0];
-        if (y < y1) return BEOBACHTET[i][1] + (y - y0) / (y1 - y0) * (BEOBACHTET[i + 1][1] - BEOBACHTET[i][1]);
-    }
-    return BEOBACHTET[std::size(BEOBACHTET) - 1][1];
+    const auto r3 = [](double w, double& x, double& y) {
+        const double c = std::cos(w), s = std::sin(w), x2 = c * x + s * y, y2 = -s * x + c * y;
+        x = x2;
+        y = y2;
+    };
+    r1(eps, y, z);            // to the mean ecliptic
+    r3(-dpsi, x, y);          // nutation in longitude
+    r1(-(eps + deps), y, z);  // back to the true equator
+    ln_equ_posn w{std::atan2(y, x) / GRAD, std::asin(z) / GRAD};
+    if (w.ra < 0) w.ra += 360.0;
+    return w;
 }
 
 double Winkeldifferenz(double a, double b)
@@ -163,23 +187,83 @@ Ort Maschine(Koerper k)
     return {e.Grt_Gestirn, e.Dekl};
 }
 
+// The reference places are built here from libnova's theories alone (VSOP87 heliocentric
+// places, ELP 2000-82B geocentric Moon, both referred to the ecliptic and equinox J2000.0) with
+// the textbook reduction: light time, annual aberration from the Earth's VSOP87 velocity, the
+// J2000.0 obliquity, libnova's precession to the mean equinox of date and its nutation. The
+// ready-made "apparent" functions of libnova are not used: measured against one another, they
+// leave out the nutation and, for the planets, the aberration.
+struct Vektor {
+    double x = 0, y = 0, z = 0;
+};
+Vektor Rechtwinklig(const ln_helio_posn& h)
+{
+    const double l = h.L * GRAD, b = h.B * GRAD;
+    return {h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b)};
+}
+Vektor Erde(double jd)
+{
+    ln_helio_posn h{};
+    ln_get_earth_helio_coords(jd, &h);
+    return Rechtwinklig(h);
+}
+Vektor Planet_helio(Koerper k, double jd)
+{
+    ln_helio_posn h{};
+    switch (k) {
+    case Koerper::Venus: ln_get_venus_helio_coords(jd, &h); break;
+    case Koerper::Mars: ln_get_mars_helio_coords(jd, &h); break;
+    case Koerper::Jupiter: ln_get_jupiter_helio_coords(jd, &h); break;
+    default: ln_get_saturn_helio_coords(jd, &h); break;
+    }
+    return Rechtwinklig(h);
+}
+double Betrag(const Vektor& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+constexpr double C_AE_TAG = 173.1446326846693;  // speed of light, au/day
+constexpr double AE_KM = 149597870.7;
+
 Ort Bezug(Koerper k, double jdUT, double jdTT, double gast)
 {
-    ln_equ_posn p{};
-    switch (k) {
-    case Koerper::Sonne: ln_get_solar_equ_coords(jdTT, &p); break;
-    case Koerper::Fruehlingspunkt: return {gast, 0};
-    case Koerper::Mond: ln_get_lunar_equ_coords(jdTT, &p); break;
-    case Koerper::Venus: ln_get_venus_equ_coords(jdTT, &p); break;
-    case Koerper::Mars: ln_get_mars_equ_coords(jdTT, &p); break;
-    case Koerper::Jupiter: ln_get_jupiter_equ_coords(jdTT, &p); break;
-    case Koerper::Saturn: ln_get_saturn_equ_coords(jdTT, &p); break;
-    }
     (void)jdUT;
-    // libnova gives these places in the frame of J2000.0 (nutation and aberration already in):
-    // precessed to the equinox of date they are the apparent places the almanac tabulates.
+    if (k == Koerper::Fruehlingspunkt) return {gast, 0};
+    const Vektor e = Erde(jdTT);
+    Vektor g;
+    bool aberration = true;
+    if (k == Koerper::Sonne) {
+        g = {-e.x, -e.y, -e.z};
+    } else if (k == Koerper::Mond) {
+        // Earth and Moon share the motion about the Sun: what is left is the light time of the
+        // Moon's own orbit, and no annual aberration.
+        ln_rect_posn m{};
+        ln_get_lunar_geo_posn(jdTT, &m, 0);
+        const double tau = std::sqrt(m.X * m.X + m.Y * m.Y + m.Z * m.Z) / AE_KM / C_AE_TAG;
+        ln_get_lunar_geo_posn(jdTT - tau, &m, 0);
+        g = {m.X / AE_KM, m.Y / AE_KM, m.Z / AE_KM};
+        aberration = false;
+    } else {
+        double tau = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vektor p = Planet_helio(k, jdTT - tau);
+            g = {p.x - e.x, p.y - e.y, p.z - e.z};
+            tau = Betrag(g) / C_AE_TAG;
+        }
+    }
+    if (aberration) {
+        const double h = 0.01;
+        const Vektor e1 = Erde(jdTT - h), e2 = Erde(jdTT + h);
+        const double f = Betrag(g) / C_AE_TAG / (2 * h);
+        g = {g.x + f * (e2.x - e1.x), g.y + f * (e2.y - e1.y), g.z + f * (e2.z - e1.z)};
+    }
+    // Ecliptic J2000.0 -> equator J2000.0.
+    const double eps0 = 23.4392911 * GRAD;
+    const double y = g.y * std::cos(eps0) - g.z * std::sin(eps0);
+    const double z = g.y * std::sin(eps0) + g.z * std::cos(eps0);
+    ln_equ_posn p{std::atan2(y, g.x) / GRAD, std::atan2(z, std::hypot(g.x, y)) / GRAD};
+    if (p.ra < 0) p.ra += 360.0;
     ln_equ_posn datum{};
     ln_get_equ_prec(&p, jdTT, &datum);
+    datum = Nutation_anwenden(datum, jdTT);
     return {gast - datum.ra, datum.dec};
 }
 
@@ -198,6 +282,14 @@ int main(int argc, char** argv)
     std::map<int, Statistik> mondJahrzehnt, polarJahrzehnt, sterneJahrzehnt;
     std::array<Statistik, FIXSTERN_ANZAHL + 1> sternHimmel{};
     Koerperstatistik sterne, polaris;
+    // The same for the precise almanac ("Genau"), with the Moon's horizontal parallax.
+    std::array<Koerperstatistik, 7> g_koerper{};
+    std::map<int, Statistik> g_mondJahrzehnt, g_polarJahrzehnt, g_sterneJahrzehnt;
+    std::array<Statistik, FIXSTERN_ANZAHL + 1> g_sternHimmel{};
+    Koerperstatistik g_sterne, g_polaris;
+    Statistik g_hpMond;
+    // Largest distance on the sky per body (Sun .. Saturn, the 79 stars, the pole star).
+    std::array<Statistik, 9> g_himmel{};
 
     std::map<int, ln_equ_posn> eigen;
     for (const Eigenbewegung& b : EIGENBEWEGUNG) {
@@ -219,7 +311,7 @@ int main(int argc, char** argv)
                     const bool mitMondPlaneten = zi == tage % 4;
                     ln_date d{jahr, monat, tag, int(ut1), 0, 0.0};
                     const double jdUT = ln_get_julian_day(&d);
-                    const double jdTT = jdUT + DeltaT(jdUT, jahr, (monat - 1) / 12.0) / 86400.0;
+                    const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
                     const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
                     EphemEingabe& e = Ephem_Eingabe();
                     e.Jahr = jahr;
@@ -229,8 +321,25 @@ int main(int argc, char** argv)
 
                     for (int k = 0; k < 7; ++k) {
                         if (k >= int(Koerper::Mond) && !mitMondPlaneten) continue;
-                        const Ort m = Maschine(Koerper(k));
                         const Ort r = Bezug(Koerper(k), jdUT, jdTT, gast);
+                        {
+                            Almanach_waehlen(Almanachart::Genau);
+                            const Ort m = Maschine(Koerper(k));
+                            Almanach_waehlen(Almanachart::Standard);
+                            const double dg = 60.0 * Winkeldifferenz(m.gha, r.gha);
+                            const double dd = 60.0 * (m.dekl - r.dekl);
+                            g_koerper[k].gha.add(dg);
+                            if (Koerper(k) != Koerper::Fruehlingspunkt) g_koerper[k].dekl.add(dd);
+                            g_koerper[k].himmel.add(dg * std::cos(r.dekl * GRAD));
+                            g_himmel[k].add(std::hypot(dg * std::cos(r.dekl * GRAD), dd));
+                            if (Koerper(k) == Koerper::Mond) {
+                                g_mondJahrzehnt[jahrzehnt].add(std::hypot(dg * std::cos(r.dekl * GRAD), dd));
+                                const double km = ln_get_lunar_earth_dist(jdTT);
+                                const double hp = std::asin(6378.137 / km) / GRAD * 60.0;
+                                g_hpMond.add(Ephem_Ergebnis().HP_Mond - hp);
+                            }
+                        }
+                        const Ort m = Maschine(Koerper(k));
                         const double dg = 60.0 * Winkeldifferenz(m.gha, r.gha);
                         const double dd = 60.0 * (m.dekl - r.dekl);
                         koerper[k].gha.add(dg);
@@ -242,12 +351,41 @@ int main(int argc, char** argv)
                     if (!mitSternen) continue;
                     for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr) {
                         e.SternNr = short(nr);
+                        {
+                            // The precise almanac against its own catalogue place carried by libnova.
+                            Almanach_waehlen(Almanachart::Genau);
+                            Ephem_Fixstern();
+                            Almanach_waehlen(Almanachart::Standard);
+                            const EphemErgebnis& er = Ephem_Ergebnis();
+                            const double ghaM = er.Grt_Fruehlingspunkt + er.Sternwinkel;
+                            const HipparcosEintrag& h = Hipparcoskatalog()[nr - 1];
+                            ln_equ_posn mittel{h.Rekt, h.Dekl}, p{};
+                            ln_equ_posn pm{h.EB_Rekt / std::cos(h.Dekl * GRAD) / 3.6e6, h.EB_Dekl / 3.6e6};
+                            ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                            p = Nutation_anwenden(p, jdTT);
+                            const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
+                            const double dd = 60.0 * (er.Dekl_Stern - p.dec);
+                            const double dh = dg * std::cos(p.dec * GRAD);
+                            Koerperstatistik& z = nr == POLARSTERN ? g_polaris : g_sterne;
+                            z.gha.add(dg);
+                            z.dekl.add(dd);
+                            z.himmel.add(dh);
+                            const double abstand = std::hypot(dh, dd);
+                            g_himmel[nr == POLARSTERN ? 8 : 7].add(abstand);
+                            if (nr == POLARSTERN)
+                                g_polarJahrzehnt[jahrzehnt].add(abstand);
+                            else {
+                                g_sternHimmel[nr].add(abstand);
+                                g_sterneJahrzehnt[jahrzehnt].add(abstand);
+                            }
+                        }
                         Ephem_Fixstern();
                         const EphemErgebnis& er = Ephem_Ergebnis();
                         const double ghaM = er.Grt_Fruehlingspunkt + er.Sternwinkel;
                         const FixsternEintrag& s = Fixsternkatalog()[nr - 1];
                         ln_equ_posn mittel{360.0 - s.SHA, s.Dekl}, pm = eigen[nr], p{};
                         ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+                        p = Nutation_anwenden(p, jdTT);
                         const double dg = 60.0 * Winkeldifferenz(ghaM, gast - p.ra);
                         const double dd = 60.0 * (er.Dekl_Stern - p.dec);
                         const double dh = dg * std::cos(p.dec * GRAD);
@@ -269,16 +407,17 @@ int main(int argc, char** argv)
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d\n", vonJahr, bisJahr);
+    std::printf("Genauigkeit der Ephemeriden gegen libnova, %d-%d: Almanach \"Standard\" und \"Genau\"\n", vonJahr, bisJahr);
     std::printf("=====================================================\n\n");
-    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, scheinbare Örter mit Nutation und\n"
-                "Aberration); Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
-                "Sternzeit zu UT1. Delta T bis 2005 von libnova, danach die beobachteten Jahreswerte\n"
-                "(64,7 s 2005 bis 69,2 s 2025) und ab 2025 gleichbleibend 69,2 s (libnova rechnet\n"
-                "nach 2005 mit einer Fortschreibung, die 2020 schon 128 s statt 69 s ergibt).\n"
-                "Fixsterne: mittlere Örter aus dem Katalog des Programms zu J2000.0 mit der Eigenbewegung\n"
-                "nach Hipparcos (die Rundung des Katalogs selbst ist nicht Teil des\n"
-                "Vergleichs).\n");
+    std::printf("Bezug: libnova (VSOP87 vollständig, ELP 2000-82B, Präzession und Nutation), die scheinbaren\n"
+                "Örter hier mit Lichtzeit und Aberration gebildet (libnovas eigene scheinbare Örter lassen\n"
+                "die Nutation und bei den Planeten die Aberration aus); Sterne: libnovas scheinbarer Ort\n"
+                "mit der Nutation ergänzt; Körper zur Zeit TT = UT1 + Delta T, Stundenwinkel über die scheinbare\n"
+                "Sternzeit zu UT1. Delta T wie im genauen Almanach: beobachtete Jahreswerte bis 2026\n"
+                "(69,1 s), danach das Langzeitpolynom ohne Sprung angeschlossen (2050: 87 s).\n"
+                "Fixsterne: mittlere Örter zu J2000.0 mit der Eigenbewegung nach Hipparcos; für\n"
+                "\"Standard\" aus dem Katalog des Programms, für \"Genau\" aus dessen Hipparcos-Katalog\n"
+                "(die Rundung des Katalogs selbst ist nicht Teil des Vergleichs).\n");
     std::printf("Stichproben: %ld Tage. Sonne und Frühlingspunkt je 03, 09, 15 und 21 Uhr UT1 (%ld Zeitpunkte);\n"
                 "Mond und Planeten jeden Tag zu einer dieser Zeiten im Wechsel (%ld Zeitpunkte);\n",
                 tage, tage * 4, tage);
@@ -304,14 +443,57 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nDie zehn Fixsterne mit dem größten Abstand am Himmel (Maximum / RMS, Bogenminuten):\n");
-    std::vector<int> nummern;
-    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr)
-        if (nr != POLARSTERN) nummern.push_back(nr);
-    std::sort(nummern.begin(), nummern.end(), [&](int a, int b) { return sternHimmel[a].max > sternHimmel[b].max; });
-    for (int i = 0; i < 10; ++i) {
-        const int nr = nummern[size_t(i)];
-        std::printf("  %-44s %6s / %6s\n", Fixsternkatalog()[nr - 1].Listentext, Zahl(sternHimmel[nr].max).c_str(),
-                    Zahl(sternHimmel[nr].rms()).c_str());
+    const auto zehnSterne = [](const std::array<Statistik, FIXSTERN_ANZAHL + 1>& himmel) {
+        std::vector<int> nummern;
+        for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr)
+            if (nr != POLARSTERN) nummern.push_back(nr);
+        std::sort(nummern.begin(), nummern.end(), [&](int a, int b) { return himmel[a].max > himmel[b].max; });
+        for (int i = 0; i < 10; ++i) {
+            const int nr = nummern[size_t(i)];
+            std::printf("  %-44s %6s / %6s\n", Fixsternkatalog()[nr - 1].Listentext, Zahl(himmel[nr].max).c_str(),
+                        Zahl(himmel[nr].rms()).c_str());
+        }
+    };
+    zehnSterne(sternHimmel);
+
+    std::printf("\n\nAlmanach \"Genau\" (ERFA: IAU 2006/2000A, eraEpv00, eraMoon98; VSOP87; Hipparcos-Örter)\n");
+    std::printf("=========================================================================================\n\n");
+    std::printf("%-22s %8s %8s %8s   %8s %8s %8s   %8s %8s\n", "Körper", "Grt max", "Grt RMS", "Grt Mit",
+                "Dek max", "Dek RMS", "Dek Mit", "Him max", "Him RMS");
+    for (int k = 0; k < 7; ++k)
+        Zeile(namen[k], g_koerper[k], Koerper(k) == Koerper::Mond);
+    Zeile("79 Fixsterne", g_sterne, true);
+    Zeile("Nordstern", g_polaris, true);
+    std::printf("HP Mond: max %s, RMS %s, Mittel %s (Programm auf 0,1' gerundet)\n", Zahl(g_hpMond.max).c_str(),
+                Zahl(g_hpMond.rms()).c_str(), Zahl(g_hpMond.mittel()).c_str());
+
+    std::printf("\nAbstand am Himmel (Bogenminuten) nach Jahrzehnten: Maximum / RMS\n");
+    std::printf("%-11s %16s %16s %16s\n", "Jahrzehnt", "Mond", "Nordstern", "79 Fixsterne");
+    for (const auto& [jz, s] : g_mondJahrzehnt) {
+        const Statistik& p = g_polarJahrzehnt[jz];
+        const Statistik& f = g_sterneJahrzehnt[jz];
+        std::printf("%d-%-6d %7s / %6s %7s / %6s %7s / %6s\n", jz, jz == 2040 ? 2050 : jz + 9, Zahl(s.max).c_str(),
+                    Zahl(s.rms()).c_str(), Zahl(p.max).c_str(), Zahl(p.rms()).c_str(), Zahl(f.max).c_str(),
+                    Zahl(f.rms()).c_str());
+    }
+    std::printf("\nDie zehn Fixsterne mit dem größten Abstand am Himmel (Maximum / RMS, Bogenminuten):\n");
+    zehnSterne(g_sternHimmel);
+
+    std::printf("\n\nGegenüberstellung: größter Abstand am Himmel (Bogenminuten; Frühlingspunkt: Grt)\n");
+    std::printf("%-22s %10s %10s\n", "Körper", "Standard", "Genau");
+    const char* alle[] = {"Sonne", "Frühlingspunkt", "Mond", "Venus", "Mars", "Jupiter", "Saturn", "79 Fixsterne", "Nordstern"};
+    for (int k = 0; k < 9; ++k) {
+        double standard = 0;
+        if (k == 1) standard = koerper[1].gha.max;
+        else if (k < 7) {
+            // Standard: the sky distance from the separate maxima is not kept; the larger of the two.
+            standard = std::max(koerper[k].himmel.max, koerper[k].dekl.max);
+        } else {
+            const Koerperstatistik& s = k == 7 ? sterne : polaris;
+            standard = std::max(s.himmel.max, s.dekl.max);
+        }
+        const double genau = k == 1 ? g_koerper[1].gha.max : g_himmel[k].max;
+        std::printf("%-22s %10s %10s\n", alle[k], Zahl(standard).c_str(), Zahl(genau).c_str());
     }
     std::fprintf(stderr, "Rechenzeit %.0f s\n", sekunden);
     return 0;

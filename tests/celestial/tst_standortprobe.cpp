@@ -5,6 +5,7 @@
 // left is the rounding of the boxes and labels and the flat plot of the intercept method.
 
 #include "astro/modEphemeriden.h"
+#include "astro/modGenauerAlmanach.h"
 #include "celestial/modFixguete.h"
 #include "celestial/modOrt.h"
 #include "celestial/modSextant.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace pelagrix;
 
@@ -187,6 +189,8 @@ class TstStandortprobe : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { Almanach_waehlen(Almanachart::Standard); }
+
     void dreiGestirne_data()
     {
         QTest::addColumn<double>("phi");
@@ -197,6 +201,7 @@ private slots:
         QTest::addColumn<int>("sekunden");   // UT1 of the first sight
         QTest::addColumn<double>("koppelrichtung");  // where the DR lies from the true position
         QTest::addColumn<int>("versegelung");  // seconds between the sights: 0 all at once, 3600 a 2-hour run
+        QTest::addColumn<bool>("genau");  // the precise almanac makes the sights and reduces them
         //                                 φ        λ        date           UT1        DR    run
         const struct {
             const char* name;
@@ -212,16 +217,25 @@ private slots:
             {"Karibik 2048", 18.2, -65.4, 20, 8, 2048, 19 * 3600 + 51 * 60 + 9, 250.0},
             {"Nordsee 1952", 56.0, 3.0, 12, 7, 1952, 7 * 3600 + 30 * 60, 160.0},
         };
-        for (const auto& o : orte) {
-            for (int lauf : {0, 3600}) {
-                QTest::newRow(QString("%1 %2").arg(o.name, lauf ? "Versegelung 2 h" : "gleichzeitig").toUtf8())
-                    << o.phi << o.lambda << o.tag << o.monat << o.jahr << o.sekunden << o.richtung << lauf;
+        for (const bool genau : {false, true}) {
+            for (const auto& o : orte) {
+                for (int lauf : {0, 3600}) {
+                    QTest::newRow(QString("%1 %2%3")
+                                      .arg(o.name, lauf ? "Versegelung 2 h" : "gleichzeitig",
+                                           genau ? " Almanach genau" : "")
+                                      .toUtf8())
+                        << o.phi << o.lambda << o.tag << o.monat << o.jahr << o.sekunden << o.richtung << lauf
+                        << genau;
+                }
             }
         }
     }
 
     // Sun, a planet and a star reduced from a DR position 20 sm off: the fix lies within 0,2 sm of
-    // the known position. With a run the ship steams 6 kn on 070° between the sights; each sight
+    // the known position. With the precise almanac the sights are reduced a second time from the
+    // first fix, as a navigator does with long intercepts (the flat plot of a 20 sm intercept
+    // alone costs up to 0,15 sm); what is left is the rounding of sextant and intercept to 0,1',
+    // up to 0,2 sm at a poor cut, and on average it must stay within 0,1 sm (genauImMittel). With a run the ship steams 6 kn on 070° between the sights; each sight
     // gets the DR of its own moment (the same 20 sm off), as the running-fix dialog gives it.
     void dreiGestirne()
     {
@@ -233,6 +247,8 @@ private slots:
         QFETCH(int, sekunden);
         QFETCH(double, koppelrichtung);
         QFETCH(int, versegelung);
+        QFETCH(bool, genau);
+        Almanach_waehlen(genau ? Almanachart::Genau : Almanachart::Standard);
 
         constexpr double FAHRT = 6.0, KURS = 70.0, KOPPELFEHLER = 20.0;
         const Zeitpunkt z0{tag, monat, jahr, sekunden};
@@ -258,15 +274,45 @@ private slots:
             linien[k] = Reduziert(gestirne[size_t(k)], zeit[size_t(k)], schiff[size_t(k)], koppelort, protokoll);
             QVERIFY2(linien[k].hatErgebnis, qPrintable(protokoll));
         }
-        const OrtErgebnis f = Position_berechnen(3, linien);
+        OrtErgebnis f = Position_berechnen(3, linien);
         QVERIFY2(f.berechnet, qPrintable(QString("Meldung %1;%2").arg(f.meldung).arg(protokoll)));
+        if (genau) {
+            protokoll += " | vom ersten Ort:";
+            for (int k = 0; k < 3; ++k) {
+                // The first fix belongs to the last sight; each earlier one gets it run back.
+                const Ort koppelort = Versetzt({f.phi, f.lambda}, KURS, -FAHRT * (2 - k) * versegelung / 3600.0);
+                linien[k] = Reduziert(gestirne[size_t(k)], zeit[size_t(k)], schiff[size_t(k)], koppelort, protokoll);
+                QVERIFY2(linien[k].hatErgebnis, qPrintable(protokoll));
+            }
+            f = Position_berechnen(3, linien);
+            QVERIFY2(f.berechnet, qPrintable(QString("Meldung %1;%2").arg(f.meldung).arg(protokoll)));
+        }
         // The promise holds for lines that cut well; a glancing cut is the program's own warning.
         QVERIFY2(!Fix_Guete(f, linien).schleifend, qPrintable("schleifender Schnitt:" + protokoll));
         const double fehler = Abstand_sm({f.phi, f.lambda}, schiff[2]);
+        if (genau) m_genauFehler.push_back(fehler);
         QVERIFY2(fehler < 0.2, qPrintable(QString("Ort %1 sm neben dem wahren; BV %2;%3")
                                                .arg(fehler, 0, 'f', 3)
                                                .arg(QString::fromStdString(f.bv), protokoll)));
     }
+
+    // Runs after dreiGestirne: the mean distance of the precise almanac's fixes from the truth.
+    void genauImMittel()
+    {
+        QVERIFY2(!m_genauFehler.empty(), "dreiGestirne lief nicht mit dem genauen Almanach");
+        double summe = 0, groesster = 0;
+        for (double f : m_genauFehler) {
+            summe += f;
+            groesster = std::max(groesster, f);
+        }
+        const double mittel = summe / static_cast<double>(m_genauFehler.size());
+        QVERIFY2(mittel <= 0.1, qPrintable(QString("im Mittel %1 sm, höchstens %2 sm")
+                                                .arg(mittel, 0, 'f', 3)
+                                                .arg(groesster, 0, 'f', 3)));
+    }
+
+private:
+    std::vector<double> m_genauFehler;
 };
 
 QTEST_GUILESS_MAIN(TstStandortprobe)
