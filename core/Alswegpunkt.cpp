@@ -50,6 +50,13 @@ QAction* Als_Wegpunkt_anbieten(QWidget* traeger, QLabel* breite, QLabel* laenge)
     });
 }
 
+void Als_Wegpunkt_zeigen(QWidget* traeger, bool anbieten)
+{
+    if (auto* a = traeger->findChild<QAction*>(QStringLiteral("mnuAlsWegpunkt"), Qt::FindDirectChildrenOnly))
+        a->setVisible(anbieten);
+    traeger->setContextMenuPolicy(anbieten ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+}
+
 bool Als_Wegpunkt_speichern(QWidget* eltern, const Positionstext& position)
 {
     const QString vorschlag =

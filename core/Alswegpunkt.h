@@ -16,12 +16,15 @@ namespace pelagrix {
 // Gives the position shown, or nothing after it has told the user why there is none.
 using Positionsquelle = std::function<std::optional<Positionstext>()>;
 
-// Puts the entry into the context menu of traeger (a result frame, a dialog). Returns the entry,
-// which the window may hide while it shows no position at all.
+// Puts the entry into the context menu of traeger (a result frame, a dialog) and returns it.
 QAction* Als_Wegpunkt_anbieten(QWidget* traeger, Positionsquelle position);
 // The same for a position shown in two result labels ("54°10,8'N", "007°53,2'E"); while they
 // show anything else ("---"), message 2.
 QAction* Als_Wegpunkt_anbieten(QWidget* traeger, QLabel* breite, QLabel* laenge);
+
+// Offers or withdraws the entry of traeger (a window whose result is not always a position);
+// without it, a right click there opens no menu at all.
+void Als_Wegpunkt_zeigen(QWidget* traeger, bool anbieten);
 
 // The command behind the entry: asks for the name (preset "Ort vom <date> <time>") and appends.
 // True when the waypoint was written.

@@ -3,7 +3,6 @@
 #include "core/Alswegpunkt.h"
 #include "core/modFehlerbehandlung.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -104,7 +103,7 @@ void frmBesteck::laden()
 void frmBesteck::aufgabeAnwenden()
 {
     const bool zielort = aufgabe() == Besteckaufgabe::Zielort;
-    if (auto* a = ergebnisrahmen()->findChild<QAction*>(QStringLiteral("mnuAlsWegpunkt"))) a->setVisible(zielort);
+    Als_Wegpunkt_zeigen(ergebnisrahmen(), zielort);
     for (QWidget* w : {static_cast<QWidget*>(m_txt[0]), static_cast<QWidget*>(m_txt[1])}) zeileZeigen(w, zielort);
     for (QWidget* w : {static_cast<QWidget*>(m_msk[2]), static_cast<QWidget*>(m_msk[3]),
                        static_cast<QWidget*>(m_wegpunkt[1])})
