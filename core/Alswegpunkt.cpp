@@ -5,13 +5,43 @@
 #include "core/modFehlerbehandlung.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 
 namespace pelagrix {
 
 namespace {
+
+// A result label can be selected with the mouse and would show only its own menu ("Kopieren");
+// on the position itself the menu offers the waypoint first and copying after it.
+class Positionsmenue : public QObject {
+public:
+    explicit Positionsmenue(QAction* aktion) : QObject(aktion), m_aktion(aktion) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        auto* label = qobject_cast<QLabel*>(objekt);
+        if (ereignis->type() != QEvent::ContextMenu || !label || !m_aktion->isVisible()) return false;
+        QMenu menue(label);
+        menue.addAction(m_aktion);
+        menue.addSeparator();
+        QAction* kopieren = menue.addAction(QStringLiteral("Kopieren"));
+        QObject::connect(kopieren, &QAction::triggered, label, [label] {
+            QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText() : label->text());
+        });
+        menue.exec(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+        return true;
+    }
+
+private:
+    QAction* m_aktion;
+};
 
 void Warnen(QWidget* eltern, const QString& text, Symbol symbol = Symbol::Warnung)
 {
@@ -42,12 +72,16 @@ QAction* Als_Wegpunkt_anbieten(QWidget* traeger, Positionsquelle position)
 QAction* Als_Wegpunkt_anbieten(QWidget* traeger, QLabel* breite, QLabel* laenge)
 {
     QPointer<QLabel> b(breite), l(laenge);
-    return Als_Wegpunkt_anbieten(traeger, [traeger, b, l]() -> std::optional<Positionstext> {
+    QAction* a = Als_Wegpunkt_anbieten(traeger, [traeger, b, l]() -> std::optional<Positionstext> {
         const Positionstext p{b ? b->text().trimmed() : QString(), l ? l->text().trimmed() : QString()};
         if (Position_aus(p)) return p;
         Fehlermeldung(2, {}, traeger);
         return std::nullopt;
     });
+    auto* menue = new Positionsmenue(a);
+    for (QLabel* label : {breite, laenge})
+        if (label) label->installEventFilter(menue);
+    return a;
 }
 
 void Als_Wegpunkt_zeigen(QWidget* traeger, bool anbieten)

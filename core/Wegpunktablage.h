@@ -43,8 +43,8 @@ QString Wegpunktname_bereinigen(const QString& name);
 // " (3)", … within the 30 characters.
 QString Wegpunktname_eindeutig(const QString& name, const QStringList& vorhanden);
 
-// The names of the active waypoint file and how many lines it has; false with a German reason when
-// the file exists but cannot be read. A missing file has no names.
+// The names of the active waypoint file, one per line (so also how many entries it has); false
+// with a German reason when the file exists but cannot be read. A missing file has no names.
 bool Wegpunktdatei_namen(QStringList& namen, QString* fehler = nullptr);
 
 // Appends the entries to the active waypoint file, each name cleaned and made unique (eintraege

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -236,6 +238,18 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->text(), QStringLiteral("Als Wegpunkt speichern..."));
         QCOMPARE(ort->positionBreite()->parentWidget()->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        // On the value itself (a label that can be selected) the menu offers the waypoint and copying.
+        QStringList menue;
+        QTimer::singleShot(0, [&menue] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menue = Texte(m);
+                m->close();
+            }
+        });
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(2, 2), ort->positionBreite()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ort->positionBreite(), &rechts);
+        QCOMPARE(menue, (QStringList{"Als Wegpunkt speichern...", "-", "Kopieren"}));
 
         // Without a fix: message 2, no question.
         a->trigger();
