@@ -15,6 +15,7 @@
 #include "core/modDateien.h"
 #include "core/modDatenmodul.h"
 #include "core/modFehlerbehandlung.h"
+#include "core/Wegpunktlisten.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -287,6 +288,7 @@ void frmSternkarte::panelAufbauen()
 
     m_wegpunkt = new QComboBox(m_panel);
     m_wegpunkt->setObjectName(QStringLiteral("cboWegpunkt"));
+    Wegpunktliste_anmelden(m_wegpunkt);
     m_wegpunkt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_wegpunkt->setMinimumContentsLength(11);
     zeile(QStringLiteral("Wegpunkt"), m_wegpunkt);

@@ -1,7 +1,7 @@
 #include "celestial/frmOrt_2H.h"
 
+#include "core/Alswegpunkt.h"
 #include "core/modAlmanachvermerk.h"
-
 #include "core/Nebenplatz.h"
 
 #include "celestial/frmBVGrafik.h"
@@ -331,6 +331,7 @@ void frmOrt_2H::positionAnlegen()
         g->addWidget(m_position[std::size_t(z)], z, 2);
     }
     g->setColumnStretch(3, 1);
+    Als_Wegpunkt_anbieten(m_positionRahmen, m_position[0], m_position[1]);
     // While one line is shown, an empty frame of the same height keeps the window's shape.
     m_platzhalter = new QFrame(this);
     m_platzhalter->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -1,5 +1,6 @@
 #include "celestial/frmVersegelung.h"
 
+#include "core/Alswegpunkt.h"
 #include "core/Dialogdienst.h"
 #include "core/Einheitklick.h"
 #include "core/Eingabefelder.h"
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace pelagrix {
+
+namespace {
+bool Versegeln(frmVersegelung& d, VersegelungErgebnis& r);
+}  // namespace
 
 frmVersegelung::frmVersegelung(const QString& breite, const QString& breiteVz, const QString& laenge,
                                const QString& laengeVz, QWidget* eltern)
@@ -94,35 +99,54 @@ frmVersegelung::frmVersegelung(const QString& breite, const QString& breiteVz, c
     setTabOrder(m_distanz, m_uebernehmen);
     setTabOrder(m_uebernehmen, m_abbrechen);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The carried position as a waypoint, computed as "Übernehmen" computes it; the dialog stays.
+    Als_Wegpunkt_anbieten(this, [this]() -> std::optional<Positionstext> {
+        VersegelungErgebnis r;
+        if (!Versegeln(*this, r)) return std::nullopt;
+        return Positionstext{Text(r.breite + r.breiteVz), Text(r.laenge + r.laengeVz)};
+    });
 }
+
+namespace {
+
+// Reads the boxes and carries the position forward as "Übernehmen" does: the boxes show the
+// completed values, the messages are shown with their focus. True when there is a new position.
+bool Versegeln(frmVersegelung& d, VersegelungErgebnis& r)
+{
+    VersegelungEingaben e;
+    e.breite = U8(d.breite()->anzeige());
+    e.breiteVz = U8(d.vzPhi()->buchstabe());
+    e.laenge = U8(d.laenge()->anzeige());
+    e.laengeVz = U8(d.vzLambda()->buchstabe());
+    e.kurs = U8(d.kurs()->text());
+    e.distanz = U8(d.distanz()->text());
+    r = Versegelung_uebernehmen(e);
+    // The boxes show the values that were used, "_" completed with "0".
+    if (d.breite()->anzeige() != Text(r.eingaben.breite)) d.breite()->setzen(Text(r.eingaben.breite));
+    if (d.laenge()->anzeige() != Text(r.eingaben.laenge)) d.laenge()->setzen(Text(r.eingaben.laenge));
+    for (const Versegelungsmeldung& m : r.meldungen) {
+        Fehlermeldung(m.nummer, Text(m.text), &d);
+        QWidget* fokus = nullptr;
+        switch (m.fokus) {
+        case Versegelungsfeld::Breite: fokus = d.breite(); break;
+        case Versegelungsfeld::Laenge: fokus = d.laenge(); break;
+        case Versegelungsfeld::Kurs: fokus = d.kurs(); break;
+        case Versegelungsfeld::Distanz: fokus = d.distanz(); break;
+        case Versegelungsfeld::Keines: break;
+        }
+        if (fokus) fokus->setFocus(Qt::OtherFocusReason);
+    }
+    return r.uebernommen;
+}
+
+}  // namespace
 
 void frmVersegelung::cmdBerechnen_Click()
 {
     Fehlerfalle(QStringLiteral(" cmdBerechnen_Click"), [this] {
-        VersegelungEingaben e;
-        e.breite = U8(m_breite->anzeige());
-        e.breiteVz = U8(m_vzPhi->buchstabe());
-        e.laenge = U8(m_laenge->anzeige());
-        e.laengeVz = U8(m_vzLambda->buchstabe());
-        e.kurs = U8(m_kurs->text());
-        e.distanz = U8(m_distanz->text());
-        const VersegelungErgebnis r = Versegelung_uebernehmen(e);
-        // The boxes show the values that were used, "_" completed with "0".
-        if (m_breite->anzeige() != Text(r.eingaben.breite)) m_breite->setzen(Text(r.eingaben.breite));
-        if (m_laenge->anzeige() != Text(r.eingaben.laenge)) m_laenge->setzen(Text(r.eingaben.laenge));
-        for (const Versegelungsmeldung& m : r.meldungen) {
-            Fehlermeldung(m.nummer, Text(m.text), this);
-            QWidget* fokus = nullptr;
-            switch (m.fokus) {
-            case Versegelungsfeld::Breite: fokus = m_breite; break;
-            case Versegelungsfeld::Laenge: fokus = m_laenge; break;
-            case Versegelungsfeld::Kurs: fokus = m_kurs; break;
-            case Versegelungsfeld::Distanz: fokus = m_distanz; break;
-            case Versegelungsfeld::Keines: break;
-            }
-            if (fokus) fokus->setFocus(Qt::OtherFocusReason);
-        }
-        if (!r.uebernommen) return;
+        VersegelungErgebnis r;
+        if (!Versegeln(*this, r)) return;
         m_ergebnis = r;
         accept();
     }, this);

@@ -8,6 +8,7 @@
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
 #include "core/Symbole.h"
+#include "core/Wegpunktlisten.h"
 #include "core/modDaten.h"
 #include "core/modDateien.h"
 #include "core/modDatenmodul.h"
@@ -509,6 +510,7 @@ QComboBox* Rechnerfenster::wegpunktliste(const QString& text, Maskenfeld* breite
     liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     liste->setMinimumContentsLength(14);
     eigeneZeile(text, liste);
+    Wegpunktliste_anmelden(liste);
     m_felder.append(liste);
     liste->installEventFilter(this);
 

@@ -1,10 +1,10 @@
 #include "core/Textdatei.h"
 
+#include "core/Speicherdatei.h"
 #include "core/modCp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -336,23 +336,8 @@ bool Textdatei_schreiben(const QString& pfad, const QList<QString>& zeilen, QStr
                          const Fortschritt& fortschritt)
 {
     if (!Darstellbar_pruefen(zeilen, fehler)) return false;
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
-        return false;
-    }
-    if (!Bytes_schreiben(f, zeilen, fehler, fortschritt)) {
-        // Asked before the cancel, which sets an error of its own. The old file stays as it was;
-        // the temporary goes.
-        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fehler) *fehler = Schreibfehler_Grund(pfad, &f);
-        return false;
-    }
-    return true;
+    return Sicher_speichern(
+        pfad, [&](QFileDevice& ziel, QString* f) { return Bytes_schreiben(ziel, zeilen, f, fortschritt); }, fehler);
 }
 
 bool Textdatei_schreiben(const QString& pfad, const QString& text, QString* fehler)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden="${1:-600}"
 shift || true
-ziele=("${@:-winkel format tastenfilter standlinien textdatei wegpunkte einstellungen eingabefelder}")
+ziele=("${@:-winkel format tastenfilter standlinien textdatei wegpunkte einstellungen eingabefelder gpx}")
 bash scripts/install-deps.sh
 if ! command -v clang++ >/dev/null; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"

@@ -9,7 +9,7 @@ PAKETE=(
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n
   libqt6svg6
   libbenchmark-dev libgtest-dev libnova-dev liberfa-dev
-  tzdata fonts-liberation fonts-dejavu-core poppler-utils
+  tzdata fonts-liberation fonts-dejavu-core poppler-utils gpsbabel
   xvfb xauth x11-xkb-utils xdotool imagemagick
   desktop-file-utils appstream librsvg2-bin dpkg-dev
 )

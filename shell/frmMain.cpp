@@ -7,6 +7,7 @@
 
 #include "core/Formatierung.h"
 
+#include "core/Dateimenue.h"
 #include "core/Dialogdienst.h"
 #include "core/Werkzeugfenster.h"
 #include "core/modDaten.h"
@@ -17,6 +18,7 @@
 #include "shell/BackPic.h"
 #include "shell/Editor.h"
 #include "shell/Fensterkatalog.h"
+#include "shell/GpxBefehle.h"
 #include "shell/Hilfe.h"
 #include "shell/Produktinfo.h"
 #include "core/Symbole.h"
@@ -187,6 +189,8 @@ void frmMain::menuesBauen()
     m_oeffnen = datei->actions().at(0);
     m_speichern = datei->actions().at(1);
     m_speichernUnter = datei->actions().at(2);
+    // The active child's own entries ("Route als GPX speichern...") follow "Speichern unter".
+    Dateimenue_verbinden(m_mdi, datei, datei->actions().at(3));
     Dateimenue_setzen(QString(), false, false, false);
 
     QMenu* terrestrisch = menueBauen(QStringLiteral("&Terrestrisch"), QStringLiteral("mnuTerrestrisch"),
@@ -215,6 +219,11 @@ void frmMain::menuesBauen()
          [this] { Einstellungen_speichern_Click(); }},
         strich,
         {QStringLiteral("Symbol&leiste"), {}, QStringLiteral("mnuSymbolleiste"), -1, [this] { Symbolleiste_Click(); }},
+        strich,
+        {QStringLiteral("Wegpunkte als GPX exportieren..."), {}, QStringLiteral("mnuGpxExport"), -1,
+         [this] { Wegpunkte_als_Gpx_exportieren(this); }},
+        {QStringLiteral("Wegpunkte aus GPX importieren..."), {}, QStringLiteral("mnuGpxImport"), -1,
+         [this] { Wegpunkte_aus_Gpx_importieren(this); }},
     });
     m_fenstereinstellungen = Aktion(QStringLiteral("mnuEinstellungenSpeichern"));
     m_fenstereinstellungen->setCheckable(true);

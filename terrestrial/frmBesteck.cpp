@@ -1,5 +1,6 @@
 #include "terrestrial/frmBesteck.h"
 
+#include "core/Alswegpunkt.h"
 #include "core/modFehlerbehandlung.h"
 
 #include <QButtonGroup>
@@ -70,6 +71,9 @@ frmBesteck::frmBesteck(Hauptfensterdienste& dienste, QWidget* eltern)
             mskEingabe(0)->setFocus();
         });
 
+    // Task 1 shows a position: the destination may become a waypoint.
+    Als_Wegpunkt_anbieten(ergebnisrahmen(), lblErgebnis(0), lblErgebnis(1));
+
     m_option[0]->setChecked(true);
     m_option[2]->setChecked(true);
     aufgabeAnwenden();
@@ -99,6 +103,7 @@ void frmBesteck::laden()
 void frmBesteck::aufgabeAnwenden()
 {
     const bool zielort = aufgabe() == Besteckaufgabe::Zielort;
+    Als_Wegpunkt_zeigen(ergebnisrahmen(), zielort);
     for (QWidget* w : {static_cast<QWidget*>(m_txt[0]), static_cast<QWidget*>(m_txt[1])}) zeileZeigen(w, zielort);
     for (QWidget* w : {static_cast<QWidget*>(m_msk[2]), static_cast<QWidget*>(m_msk[3]),
                        static_cast<QWidget*>(m_wegpunkt[1])})

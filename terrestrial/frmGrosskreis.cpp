@@ -1,6 +1,12 @@
 #include "terrestrial/frmGrosskreis.h"
 
+#include "core/Dateimenue.h"
+#include "core/Gpx.h"
+#include "core/Gpxdatei.h"
 #include "core/modFehlerbehandlung.h"
+#include "terrestrial/modGrosskreisroute.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -61,6 +67,9 @@ frmGrosskreis::frmGrosskreis(Hauptfensterdienste& dienste, QWidget* eltern)
         connect(c, &QComboBox::currentIndexChanged, m_liste, [this](int i) {
             if (i >= 0) m_liste->clear();
         });
+
+    QAction* route = Dateimenueeintrag(this, QStringLiteral("Route als GPX speichern..."), QStringLiteral("mnuRouteGpx"));
+    connect(route, &QAction::triggered, this, &frmGrosskreis::mnuRouteGpx_Click);
 }
 
 void frmGrosskreis::laden()
@@ -129,6 +138,41 @@ QStringList frmGrosskreis::protokollZeilen() const
     a.endkurs = U8(lblErgebnis(4)->text());
     Rechenmeldungen meldungen;
     return Zeilen(Grosskreis_Protokollzeilen(a, meldungen));
+}
+
+// ---------------------------------------------------------------- the route as GPX
+
+void frmGrosskreis::mnuRouteGpx_Click()
+{
+    Fehlerfalle(QStringLiteral(" mnuRouteGpx_Click"), [this] {
+        if (U8(lblErgebnis(0)->text()) == KEIN_WERT) {
+            Fehlermeldung(2, {}, this);
+            return;
+        }
+        const QString pfad = Gpx_speichern_fragen(this, QStringLiteral("Route als GPX speichern"),
+                                                  QStringLiteral("Grosskreisroute.gpx"));
+        if (!pfad.isEmpty()) Route_speichern(pfad);
+    }, this);
+}
+
+bool frmGrosskreis::Route_speichern(const QString& pfad)
+{
+    // The boxes hold what the result was computed from (every change resets it), so computing
+    // again gives the crossings unrounded.
+    const GrosskreisAusgang r = Grosskreis_Berechnen(eingaben());
+    auto name = [](const QComboBox* liste, const char* sonst) {
+        const QString text = liste->currentIndex() >= 0 ? liste->currentText().trimmed() : QString();
+        return text.isEmpty() ? std::string(sonst) : U8(text);
+    };
+    const std::vector<Routenpunkt> route = Grosskreisroute(r, name(m_wegpunkt[0], "Start"), name(m_wegpunkt[1], "Ziel"));
+    if (route.empty()) {
+        Fehlermeldung(2, {}, this);
+        return false;
+    }
+    QList<GpxPunkt> punkte;
+    for (const Routenpunkt& p : route) punkte << GpxPunkt{Text(p.name), p.breite, p.laenge};
+    const QString titel = QStringLiteral("Großkreis ") + punkte.first().name + QStringLiteral(" - ") + punkte.last().name;
+    return Gpx_speichern(this, pfad, Gpx_route(titel, punkte));
 }
 
 }  // namespace pelagrix

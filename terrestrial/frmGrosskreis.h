@@ -26,6 +26,13 @@ public:
     QLabel* lblErgebnis(int i) const { return m_ergebnis.at(static_cast<std::size_t>(i)); }
     QListWidget* List1() const { return m_liste; }
 
+    // "&Datei" → "Route als GPX speichern...": asks for a file and writes the route of the result
+    // shown (message 2 without one).
+    void mnuRouteGpx_Click();
+    // Writes the route without asking: start, the crossings of the list, destination, named by the
+    // chosen waypoints or "Start" and "Ziel". False when nothing was written (message shown).
+    bool Route_speichern(const QString& pfad);
+
 protected:
     void laden() override;
     void berechnen() override;

@@ -138,12 +138,21 @@ Grosskreis Grosskreis_berechnen(double phi1, double lambda1, double phi2, double
     return r;
 }
 
-std::vector<std::string> Meridianschnittpunkte(double phi1, double lambda1, double phi2, double lambda2,
-                                               double anfangskurs)
+namespace {
+
+// The route runs along a meridian or along the equator: the list shows a notice, not crossings.
+bool Meridianlinie(double anfangskurs)
 {
     const double akGerundet = Runden(anfangskurs, 1);
-    if (akGerundet == 0.0 || akGerundet == 180.0) return Hinweis("           Meridian!");
-    if (phi1 == 0.0 && phi2 == 0.0) return Hinweis("           Äquator!");
+    return akGerundet == 0.0 || akGerundet == 180.0;
+}
+
+}  // namespace
+
+std::vector<Meridianschnitt> Meridianschnitte(double phi1, double lambda1, double phi2, double lambda2,
+                                              double anfangskurs)
+{
+    if (Meridianlinie(anfangskurs) || (phi1 == 0.0 && phi2 == 0.0)) return {};
 
     const double p1 = phi1 == 0.0 ? 0.000001 : phi1;
     const double phiV = Endlich(Sgn(p1) * ArcCosG(std::fabs(SinG(anfangskurs)) * CosG(p1)));
@@ -152,7 +161,7 @@ std::vector<std::string> Meridianschnittpunkte(double phi1, double lambda1, doub
     if (lambdaV < -180.0) lambdaV += 360.0;
     Endlich(lambdaV);
 
-    std::vector<std::string> zeilen{""};
+    std::vector<Meridianschnitt> schnitte;
     const long long a = static_cast<long long>(Fix(lambda1));
     const long long b = static_cast<long long>(Fix(lambda2));
     long long s = lambda2 > lambda1 ? 1 : -1;
@@ -166,9 +175,19 @@ std::vector<std::string> Meridianschnittpunkte(double phi1, double lambda1, doub
         const double lk = Meridian(static_cast<double>(a + s * (k - 1)));
         if (k == 1 && Echt_zwischen(lambda1, lk, Meridian(static_cast<double>(a + s)))) continue;
         if (k == n + 1 && Echt_zwischen(lambda2, Meridian(lk - static_cast<double>(s)), lk)) continue;
-        const double phi = Endlich(AtnG(TanG(phiV) * CosG(lambdaV - lk)));
-        zeilen.push_back(Meridianzeile(lk, phi));
+        schnitte.push_back({lk, Endlich(AtnG(TanG(phiV) * CosG(lambdaV - lk)))});
     }
+    return schnitte;
+}
+
+std::vector<std::string> Meridianschnittpunkte(double phi1, double lambda1, double phi2, double lambda2,
+                                               double anfangskurs)
+{
+    if (Meridianlinie(anfangskurs)) return Hinweis("           Meridian!");
+    if (phi1 == 0.0 && phi2 == 0.0) return Hinweis("           Äquator!");
+    std::vector<std::string> zeilen{""};
+    for (const Meridianschnitt& m : Meridianschnitte(phi1, lambda1, phi2, lambda2, anfangskurs))
+        zeilen.push_back(Meridianzeile(m.laenge, m.breite));
     return zeilen;
 }
 

@@ -41,6 +41,16 @@ struct Grosskreis {
 };
 Grosskreis Grosskreis_berechnen(double phi1, double lambda1, double phi2, double lambda2);
 
+// A whole-degree meridian the great circle crosses: its longitude in [−180, 180] and the
+// latitude of the crossing, unrounded.
+struct Meridianschnitt {
+    double laenge = 0;
+    double breite = 0;
+};
+// The crossings the list shows, in its order; none when it shows the meridian or equator notice.
+std::vector<Meridianschnitt> Meridianschnitte(double phi1, double lambda1, double phi2, double lambda2,
+                                              double anfangskurs);
+
 // The lines of the list "Meridianschnittpunkte" for the unrounded initial course: the meridian or
 // equator notice (six lines), or an empty line followed by one line per whole-degree meridian
 // the route crosses ("010°E    45°12,3'N").
