@@ -23,16 +23,22 @@ constexpr double ZOLL_IN_METER = 0.0254;
 constexpr double SEITENRAND_MM = 15.0;
 constexpr int PDF_AUFLOESUNG = 300;
 constexpr double UNTERSCHRIFT_PUNKTE = 10.0;
+// On a page the drawing is painted at least this large (screen pixels) before it is scaled to
+// the page, so that its texts keep the size they have in a large window.
+constexpr double SEITE_ZEICHNUNG_MINDESTENS = 600.0;
 
 constexpr int UNTERSCHRIFT_AUSRICHTUNG = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
-// The drawing at its screen size, scaled as a whole into the largest rectangle of its
-// proportions inside flaeche, centred: lines and texts grow with it, so a page looks like the
-// screen.
-void Zeichnung_einpassen(const Bildquelle& q, QPainter& p, const QRectF& flaeche)
+// The drawing painted at its screen size (or, below mindestseite, enlarged to it) and scaled as
+// a whole into the largest rectangle of its proportions inside flaeche, centred: lines and texts
+// grow with it, so a picture looks like the screen. A small window's drawing on a large page
+// would have outsized texts; painting it larger first keeps them in proportion.
+void Zeichnung_einpassen(const Bildquelle& q, QPainter& p, const QRectF& flaeche, double mindestseite)
 {
-    const QSizeF z = q.zeichnungsgroesse();
+    QSizeF z = q.zeichnungsgroesse();
     if (z.isEmpty() || flaeche.width() <= 0 || flaeche.height() <= 0) return;
+    const double laengste = std::max(z.width(), z.height());
+    if (laengste < mindestseite) z *= mindestseite / laengste;
     const double k = std::min(flaeche.width() / z.width(), flaeche.height() / z.height());
     const QSizeF gross = z * k;
     p.save();
@@ -44,23 +50,38 @@ void Zeichnung_einpassen(const Bildquelle& q, QPainter& p, const QRectF& flaeche
     p.restore();
 }
 
-// The picture at its screen size: white, the caption along the bottom, the drawing above it.
-void Bild_malen(const Bildquelle& q, QPainter& p)
+// The drawing with its caption beneath as one block in the middle of flaeche, the drawing as
+// large as the room the caption leaves allows. A narrow picture wraps the caption, but the
+// drawing keeps at least two thirds of the height.
+void Block_malen(const Bildquelle& q, QPainter& p, const QRectF& flaeche, const QFont& schrift, double mindestseite)
 {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(schrift);
+    const QString unterschrift = q.bildunterschrift();
+    const double abstand = p.fontMetrics().height() / 2;
+    const double texthoehe =
+        std::min(p.boundingRect(flaeche, UNTERSCHRIFT_AUSRICHTUNG, unterschrift).height(), flaeche.height() / 3);
+    const QSizeF z = q.zeichnungsgroesse();
+    double hoehe = 0;
+    if (!z.isEmpty())
+        hoehe = std::max(0.0, z.height() * std::min(flaeche.width() / z.width(),
+                                                    (flaeche.height() - texthoehe - abstand) / z.height()));
+    const double oben = flaeche.top() + (flaeche.height() - (hoehe + abstand + texthoehe)) / 2;
+    Zeichnung_einpassen(q, p, QRectF(flaeche.left(), oben, flaeche.width(), hoehe), mindestseite);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(flaeche.left(), oben + hoehe + abstand, flaeche.width(), texthoehe), UNTERSCHRIFT_AUSRICHTUNG,
+               unterschrift);
+    p.restore();
+}
+
+// The picture at its screen size: white, the drawing exactly as on screen, the caption beneath.
+void Bild_malen(const Bildquelle& q, QPainter& p)
+{
     const QRectF flaeche(QPointF(0, 0), q.bildgroesse());
     p.fillRect(flaeche, Qt::white);
-    p.setFont(q.bildschrift());
-    const QString unterschrift = q.bildunterschrift();
-    const QRectF zeilenraum = flaeche.adjusted(3, 0, -3, -2);
-    QRectF zeile = p.boundingRect(zeilenraum, UNTERSCHRIFT_AUSRICHTUNG, unterschrift);
-    // A narrow window wraps the line; the drawing keeps at least two thirds of the height.
-    const double hoehe = std::min(zeile.height(), flaeche.height() / 3);
-    zeile = QRectF(zeilenraum.left(), zeilenraum.bottom() - hoehe, zeilenraum.width(), hoehe);
-    Zeichnung_einpassen(q, p, QRectF(flaeche.left(), flaeche.top(), flaeche.width(), zeile.top() - 2));
-    p.setPen(Qt::black);
-    p.drawText(zeile, UNTERSCHRIFT_AUSRICHTUNG, unterschrift);
+    Block_malen(q, p, flaeche.adjusted(3, 3, -3, -3), q.bildschrift(), 0);
 }
 
 bool Png_malen(const Bildquelle& q, QIODevice& ziel)
@@ -148,29 +169,9 @@ bool Bild_schreiben(const Bildquelle& quelle, const QString& pfad, Bildformat fo
 
 void Seite_malen(const Bildquelle& quelle, QPainter& p, const QRectF& seite)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     QFont schrift = quelle.bildschrift();
     schrift.setPointSizeF(UNTERSCHRIFT_PUNKTE);
-    p.setFont(schrift);
-    const QString unterschrift = quelle.bildunterschrift();
-    const double abstand = p.fontMetrics().height();
-    const double texthoehe = p.boundingRect(seite, UNTERSCHRIFT_AUSRICHTUNG, unterschrift).height();
-
-    const QSizeF z = quelle.zeichnungsgroesse();
-    double hoehe = 0;
-    if (!z.isEmpty()) {
-        const double k = std::min(seite.width() / z.width(), (seite.height() - texthoehe - abstand) / z.height());
-        hoehe = std::max(0.0, z.height() * k);
-    }
-    // The drawing and its caption as one block in the middle of the page.
-    const double oben = seite.top() + (seite.height() - (hoehe + abstand + texthoehe)) / 2;
-    Zeichnung_einpassen(quelle, p, QRectF(seite.left(), oben, seite.width(), hoehe));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(seite.left(), oben + hoehe + abstand, seite.width(), texthoehe), UNTERSCHRIFT_AUSRICHTUNG,
-               unterschrift);
-    p.restore();
+    Block_malen(quelle, p, seite, schrift, SEITE_ZEICHNUNG_MINDESTENS);
 }
 
 }  // namespace pelagrix

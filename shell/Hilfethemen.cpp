@@ -37,6 +37,7 @@ constexpr Eintrag Tabelle[] = {
     {Protokoll, "protokoll.html", "Programm"},
     {Info, "info.html", "Programm"},
     {Optionen, "optionen.html", "Programm"},
+    {BildSpeichern, "bild_speichern.html", "Programm"},
     {FeuerInDerKimm, "feuer_in_der_kimm.html", "Terrestrische Navigation"},
     {Hoehenwinkel, "hoehenwinkel.html", "Terrestrische Navigation"},
     {Distanz, "distanz.html", "Terrestrische Navigation"},

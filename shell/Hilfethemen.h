@@ -46,6 +46,7 @@ inline constexpr int Texteditor = 703;       // Editor
 inline constexpr int Info = 704;             // frmInfo
 inline constexpr int Protokoll = 705;        // protocol file and settings
 inline constexpr int Rechenfenster = 706;    // how every calculator window is operated
+inline constexpr int BildSpeichern = 707;    // saving and printing a drawing (no window of its own)
 
 struct Thema {
     int nummer = -1;

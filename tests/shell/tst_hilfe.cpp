@@ -87,6 +87,7 @@ void TestHilfe::thema_hat_seite_data()
     QTest::addRow("Meldung 100") << 100;
     for (int nr : Fensterthemen) QTest::addRow("Fenster %d", nr) << nr;
     QTest::addRow("Genauigkeit") << hilfe::Genauigkeit;
+    QTest::addRow("Bild speichern") << hilfe::BildSpeichern;
 }
 
 void TestHilfe::thema_hat_seite()
