@@ -3,6 +3,7 @@
 #include "core/modAlmanachvermerk.h"
 
 #include "almanac/modAufUntergang.h"
+#include "almanac/modSternkartenwerte.h"
 #include "core/Einheitklick.h"
 #include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
@@ -69,7 +70,7 @@ bool Befehlstaste(const QKeyEvent* k)
 
 // ---------------------------------------------------------------------------------------------
 
-Sternkartenbild::Sternkartenbild(QWidget* eltern) : QWidget(eltern)
+Sternkartenbild::Sternkartenbild(QWidget* eltern) : Zeichenbild(eltern)
 {
     setObjectName(QStringLiteral("PicStern"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -219,6 +220,7 @@ frmSternkarte::frmSternkarte(Hauptfensterdienste& dienste, QWidget* eltern)
     : Werkzeugfenster(dienste, QStringLiteral("frmSternkarte"), eltern)
 {
     m_bild = new Sternkartenbild(this);
+    m_bild->werteSetzen([this] { return m_karte ? Text(Sternkarte_Kennwerte(m_karte->Eingabe)) : QString(); });
     panelAufbauen();
 
     connect(m_bild, &Sternkartenbild::mausBewegt, this, &frmSternkarte::mausBewegt);

@@ -6,6 +6,7 @@
 
 #include "almanac/modSternkarte.h"
 #include "core/Werkzeugfenster.h"
+#include "core/Zeichenbild.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -39,7 +40,7 @@ inline constexpr int STERNKARTE_HOEHE_TWIPS = 7000;
 
 // The picture box "PicStern": paints the chart's elements scaled to its square, carries the
 // read-out "Label7" in its top left corner and the crosshair arms on top.
-class Sternkartenbild : public QWidget {
+class Sternkartenbild : public Zeichenbild {
     Q_OBJECT
 public:
     explicit Sternkartenbild(QWidget* eltern = nullptr);
@@ -57,7 +58,7 @@ public:
     QLabel* Label7() const { return m_label7; }
 
     // The one painting path for screen, print and export: the chart fills the square `ziel`.
-    void render(QPainter& maler, const QRectF& ziel) const;
+    void render(QPainter& maler, const QRectF& ziel) const override;
 
     // Between widget pixels and chart units (-91 .. +91, y up).
     QPointF nachKarte(const QPointF& pixel) const;

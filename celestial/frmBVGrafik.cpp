@@ -2,21 +2,16 @@
 
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
-#include "core/modDaten.h"
 #include "core/modDatenmodul.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <cmath>
 
 namespace pelagrix {
 
-BVZeichenflaeche::BVZeichenflaeche(QWidget* eltern) : QWidget(eltern)
+BVZeichenflaeche::BVZeichenflaeche(QWidget* eltern) : Zeichenbild(eltern)
 {
     setObjectName(QStringLiteral("Pic1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,31 +97,23 @@ void BVZeichenflaeche::elementeMalen(QPainter& p, const QRectF& ziel, const BVZe
     }
 }
 
-void BVZeichenflaeche::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    render(p, QRectF(rect()));
-}
-
 frmBVGrafik::frmBVGrafik(Hauptfensterdienste& dienste, QWidget* eltern)
-    : Werkzeugfenster(dienste, QStringLiteral("frmBVGrafik"), eltern)
+    : Zeichenfenster(dienste, QStringLiteral("frmBVGrafik"),
+                     {BVGRAFIK_MIN_BREITE, BVGRAFIK_MIN_HOEHE, BVGRAFIK_MAX_BREITE, BVGRAFIK_MAX_HOEHE,
+                      BVGRAFIK_BREITE_TWIPS, BVGRAFIK_HOEHE_TWIPS},
+                     eltern)
 {
-    m_pic = new BVZeichenflaeche(this);
-    setFocusPolicy(Qt::StrongFocus);
+    m_pic = new BVZeichenflaeche;
+    bildSetzen(m_pic);
+    // The fix and BV the plot was drawn for.
+    m_pic->werteSetzen([this] { return Text(m_pic->zeichnung().kennwerte); });
     m_detailsAktion = new QAction(QStringLiteral("Details"), this);
     m_detailsAktion->setCheckable(true);
     m_detailsAktion->setChecked(
         Wahrheitswert(Einstellung_lesen(QStringLiteral("frmBVGrafik"), QStringLiteral("Details"), QStringLiteral("False"))));
     m_pic->detailsZeigen(m_detailsAktion->isChecked());
     connect(m_detailsAktion, &QAction::toggled, this, &frmBVGrafik::detailsUmschalten);
-}
-
-void frmBVGrafik::contextMenuEvent(QContextMenuEvent* e)
-{
-    auto* menue = new QMenu(this);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    menue->addAction(m_detailsAktion);
-    menue->popup(e->globalPos());
+    m_pic->voranstellen(m_detailsAktion);
 }
 
 void frmBVGrafik::detailsUmschalten(bool an)
@@ -141,37 +128,6 @@ void frmBVGrafik::detailsSetzen(const BVZeichnung& details)
     m_pic->detailsSetzen(details);
 }
 
-QSize frmBVGrafik::sizeHint() const
-{
-    return QSize(int(std::lround(double(BVGRAFIK_BREITE_TWIPS) / TWIPS_PRO_PIXEL)),
-                 int(std::lround(double(BVGRAFIK_HOEHE_TWIPS) / TWIPS_PRO_PIXEL)));
-}
-
-void frmBVGrafik::standardPlatzierung(QMdiSubWindow* rahmen)
-{
-    // No maximise box: the drawing's largest size is far below the area's, so a maximised window
-    // would only sit in a corner with its drawing at that size.
-    rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint);
-    // The frame is what the user drags, so the limits go on it and leave with it.
-    rahmen->setMinimumSize(BVGRAFIK_MIN_BREITE, BVGRAFIK_MIN_HOEHE);
-    rahmen->setMaximumSize(BVGRAFIK_MAX_BREITE, BVGRAFIK_MAX_HOEHE);
-    rahmen->resize(sizeHint());
-}
-
-void frmBVGrafik::aktiviert()
-{
-    dienste().Statustext_setzen(QString());
-    Werkzeugfenster::aktiviert();
-}
-
-void frmBVGrafik::resizeEvent(QResizeEvent* e)
-{
-    const BVQuadrat q = BV_Quadrat(e->size().width(), e->size().height());
-    m_pic->setGeometry(q.links, q.oben, q.seite, q.seite);
-    Werkzeugfenster::resizeEvent(e);
-}
-
 void frmBVGrafik::zeichnen(const BVZeichnung& z)
 {
     m_pic->zeichnen(z);
@@ -180,11 +136,6 @@ void frmBVGrafik::zeichnen(const BVZeichnung& z)
 const BVZeichnung& frmBVGrafik::zeichnung() const
 {
     return m_pic->zeichnung();
-}
-
-void frmBVGrafik::render(QPainter& maler, const QRectF& ziel) const
-{
-    m_pic->render(maler, ziel);
 }
 
 }  // namespace pelagrix

@@ -3,7 +3,8 @@
 // window, square and centred in a window the user may resize. Opened and fed only by that window.
 
 #include "celestial/modBVGrafik.h"
-#include "core/Werkzeugfenster.h"
+#include "core/Zeichenbild.h"
+#include "core/Zeichenfenster.h"
 
 #include <QRectF>
 
@@ -13,7 +14,7 @@ class QPainter;
 namespace pelagrix {
 
 // The picture box "Pic1": paints a BVZeichnung scaled to its whole square.
-class BVZeichenflaeche : public QWidget {
+class BVZeichenflaeche : public Zeichenbild {
     Q_OBJECT
 public:
     explicit BVZeichenflaeche(QWidget* eltern = nullptr);
@@ -26,10 +27,7 @@ public:
     void detailsZeigen(bool an);
     bool detailsAn() const { return m_detailsAn; }
     // The one painting path for screen, print and export.
-    void render(QPainter& maler, const QRectF& ziel) const;
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
+    void render(QPainter& maler, const QRectF& ziel) const override;
 
 private:
     void elementeMalen(QPainter& p, const QRectF& ziel, const BVZeichnung& z) const;
@@ -39,7 +37,7 @@ private:
     bool m_detailsAn = false;
 };
 
-class frmBVGrafik : public Werkzeugfenster {
+class frmBVGrafik : public Zeichenfenster {
     Q_OBJECT
 public:
     explicit frmBVGrafik(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
@@ -50,18 +48,6 @@ public:
     BVZeichenflaeche* Pic1() const { return m_pic; }
     // The context menu's "Details" entry, remembered in the settings (section frmBVGrafik).
     QAction* detailsAktion() const { return m_detailsAktion; }
-    void render(QPainter& maler, const QRectF& ziel) const;
-
-    // The plot has no status title: the previous window's must not stay in the status bar.
-    void aktiviert() override;
-
-protected:
-    bool groesseVeraenderbar() const override { return true; }
-    void standardPlatzierung(QMdiSubWindow* rahmen) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
-    QSize sizeHint() const override;
-
-    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     void detailsUmschalten(bool an);

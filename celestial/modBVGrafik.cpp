@@ -93,6 +93,7 @@ void Massstab(BVZeichnung& z, double Scalierung)
 BVZeichnung BV_Grafik(const OrtErgebnis& f, const std::array<Standlinie, 3>& l)
 {
     BVZeichnung z;
+    z.kennwerte = "Ort " + f.breite + " " + f.laenge + ", BV " + f.bv;
     z.R = 6.0 + std::max({std::fabs(l[0].dh), std::fabs(l[1].dh), std::fabs(l[2].dh), f.d});
     const double R = z.R;
     z.stiftbreite = 2;

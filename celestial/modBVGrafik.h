@@ -42,6 +42,8 @@ struct BVZeichnung {
     // Where the last line or text left the drawing position.
     Planpunkt position;
     int stiftbreite = 1;
+    // The fix and BV in words, for the caption of a picture of the plot (UTF-8).
+    std::string kennwerte;
 
     void linie(Planpunkt von, Planpunkt bis);
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PAKETE=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n
   libqt6svg6
   libbenchmark-dev libgtest-dev libnova-dev liberfa-dev

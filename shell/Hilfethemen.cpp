@@ -35,6 +35,7 @@ constexpr Eintrag Tabelle[] = {
     {Rechenfenster, "rechenfenster.html", "Programm"},
     {Texteditor, "texteditor.html", "Programm"},
     {Protokoll, "protokoll.html", "Programm"},
+    {BildSpeichern, "bild_speichern.html", "Programm"},
     {Info, "info.html", "Programm"},
     {Optionen, "optionen.html", "Programm"},
     {Plotter, "gpx.html", "Programm"},

@@ -43,6 +43,7 @@ inline constexpr int Skarvel = 602;          // frmSkarvelRechner
 inline constexpr int Optionen = 702;         // frmOptionen
 inline constexpr int Hauptfenster = 701;     // frmMain
 inline constexpr int Texteditor = 703;       // Editor
+inline constexpr int BildSpeichern = 708;    // saving and printing a drawing (no window of its own)
 inline constexpr int Info = 704;             // frmInfo
 inline constexpr int Protokoll = 705;        // protocol file and settings
 inline constexpr int Rechenfenster = 706;    // how every calculator window is operated

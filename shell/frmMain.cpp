@@ -10,6 +10,7 @@
 #include "core/Dateimenue.h"
 #include "core/Dialogdienst.h"
 #include "core/Werkzeugfenster.h"
+#include "core/Zeichenbild.h"
 #include "core/modDaten.h"
 #include "core/modDatenmodul.h"
 #include "core/modDatenordner.h"
@@ -192,6 +193,14 @@ void frmMain::menuesBauen()
     // The active child's own entries ("Route als GPX speichern...") follow "Speichern unter".
     Dateimenue_verbinden(m_mdi, datei, datei->actions().at(3));
     Dateimenue_setzen(QString(), false, false, false);
+    // "Als Bild speichern..." stands above "Drucken..." only while a drawing window is active.
+    m_dateimenue = datei;
+    m_alsBild = new QAction(QStringLiteral("Als Bild speichern..."), this);
+    m_alsBild->setObjectName(QStringLiteral("mnuAlsBildSpeichern"));
+    connect(m_alsBild, &QAction::triggered, this, [this] {
+        if (Zeichenbild* b = Zeichenbild_in(aktivesKind() ? aktivesKind()->widget() : nullptr)) b->Als_Bild_speichern();
+    });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::bildeintragAnpassen);
 
     QMenu* terrestrisch = menueBauen(QStringLiteral("&Terrestrisch"), QStringLiteral("mnuTerrestrisch"),
                                      werkzeugeintraege(Menuegruppe::Terrestrisch));
@@ -463,6 +472,11 @@ void frmMain::drucken()
     }
     QMdiSubWindow* kind = aktivesKind();
     if (!kind || !kind->widget()) return;
+    // A drawing prints as its picture's page, not as a screenshot of its window.
+    if (Zeichenbild* bild = Zeichenbild_in(kind->widget())) {
+        bild->Drucken();
+        return;
+    }
     Fehlerfalle(QStringLiteral(" mnuDrucken_Click"), [&] {
         const QPixmap bild = kind->widget()->grab();
         QPrinter drucker(QPrinter::HighResolution);
@@ -479,6 +493,21 @@ void frmMain::drucken()
         p.drawPixmap(QRectF(QPointF(0, 0), logisch * massstab), bild, QRectF(bild.rect()));
         p.end();
     }, this);
+}
+
+void frmMain::bildeintragAnpassen()
+{
+    const bool zeichnung = Zeichenbild_in(aktivesKind() ? aktivesKind()->widget() : nullptr) != nullptr;
+    const bool da = m_dateimenue->actions().contains(m_alsBild);
+    if (zeichnung && !da) {
+        const QList<QAction*> eintraege = m_dateimenue->actions();
+        const auto drucken = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) {
+            return a->objectName() == QLatin1String("mnuDrucken");
+        });
+        m_dateimenue->insertAction(drucken != eintraege.end() ? *drucken : nullptr, m_alsBild);
+    } else if (!zeichnung && da) {
+        m_dateimenue->removeAction(m_alsBild);
+    }
 }
 
 // ---------------------------------------------------------------- "E&xtras"

@@ -105,6 +105,7 @@ private:
     void fenstermenueFuellen();
     void anordnen(bool untereinander);
     void drucken();
+    void bildeintragAnpassen();
     void Symbolleiste_Click();
     void Einstellungen_speichern_Click();
     QMdiSubWindow* aktivesKind() const;
@@ -117,6 +118,8 @@ private:
     QAction* m_oeffnen = nullptr;
     QAction* m_speichern = nullptr;
     QAction* m_speichernUnter = nullptr;
+    QMenu* m_dateimenue = nullptr;
+    QAction* m_alsBild = nullptr;
     QAction* m_fenstereinstellungen = nullptr;
     QAction* m_symbolleiste = nullptr;
     QMenu* m_fenstermenue = nullptr;

@@ -32,6 +32,11 @@ frmGrenzkurs::frmGrenzkurs(Hauptfensterdienste& dienste, QWidget* eltern)
 
     m_pic = new Zeichenflaeche;
     m_pic->setFixedSize(240, 240);
+    m_pic->werteSetzen([this] {
+        return QStringLiteral("rwP zum Gegner %1°, %2, 1. Grenzkurs %3, 2. Grenzkurs %4")
+            .arg(m_peilung->text().trimmed(), QString::fromUtf8(Sektor_Beschriftung(licht())).remove(QLatin1Char('&')),
+                 m_erster->text(), m_zweiter->text());
+    });
     seitenbereich(m_pic);
     connect(m_peilung, &QLineEdit::textChanged, this, &frmGrenzkurs::zuruecksetzen);
     zuruecksetzen();

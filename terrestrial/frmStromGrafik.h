@@ -2,18 +2,14 @@
 // "Stromdreieck": the vector triangle of the last current computation, square and centred in a
 // window the user may resize. Opened and fed only by the current window.
 
-#include "core/Werkzeugfenster.h"
+#include "core/Zeichenfenster.h"
 #include "terrestrial/modStromGrafik.h"
-
-#include <QRectF>
-
-class QPainter;
 
 namespace pelagrix {
 
 class Zeichenflaeche;
 
-class frmStromGrafik : public Werkzeugfenster {
+class frmStromGrafik : public Zeichenfenster {
     Q_OBJECT
 public:
     explicit frmStromGrafik(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
@@ -24,20 +20,12 @@ public:
 
     Zeichenflaeche* Pic1() const { return m_pic; }
     const Zeichnung& zeichnung() const;
-    // The drawing into any square (screen, print, export).
-    void render(QPainter& maler, const QRectF& ziel) const;
-
-    // The drawing has no status title: the panel is emptied rather than left to the window before.
-    void aktiviert() override;
-
-protected:
-    bool groesseVeraenderbar() const override { return true; }
-    void standardPlatzierung(QMdiSubWindow* rahmen) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
-    QSize sizeHint() const override;
 
 private:
+    void werteMerken(double FdW, double KdW, double StR, double StG, double KueG, double FueG);
+
     Zeichenflaeche* m_pic;
+    QString m_werte;  // the triangle's figures for the caption of a picture
 };
 
 }  // namespace pelagrix

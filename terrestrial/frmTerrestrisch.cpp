@@ -24,7 +24,7 @@ QColor Farbe(Zeichenfarbe f)
 
 }  // namespace
 
-Zeichenflaeche::Zeichenflaeche(QWidget* eltern) : QWidget(eltern)
+Zeichenflaeche::Zeichenflaeche(QWidget* eltern) : Zeichenbild(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -63,12 +63,6 @@ void Zeichenflaeche::render(QPainter& p, const QRectF& ziel) const
         }
     }
     p.restore();
-}
-
-void Zeichenflaeche::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    render(p, QRectF(rect()));
 }
 
 void Meldungen_zeigen(QWidget* fenster, const Rechenmeldungen& meldungen, const QList<QWidget*>& felder)

@@ -2,6 +2,7 @@
 // Pieces the terrestrial windows share: the white drawing surface of the vector drawings and the
 // display of the messages a calculation asks for.
 
+#include "core/Zeichenbild.h"
 #include "terrestrial/modRechenmeldung.h"
 #include "terrestrial/modZeichnung.h"
 
@@ -14,7 +15,7 @@ class QPainter;
 namespace pelagrix {
 
 // A drawing area ("Pic1"): paints a Zeichnung scaled to its whole rectangle on white.
-class Zeichenflaeche : public QWidget {
+class Zeichenflaeche : public Zeichenbild {
     Q_OBJECT
 public:
     explicit Zeichenflaeche(QWidget* eltern = nullptr);
@@ -23,10 +24,7 @@ public:
     const Zeichnung& zeichnung() const { return m_zeichnung; }
 
     // The one painting path for screen, print and export.
-    void render(QPainter& maler, const QRectF& ziel) const;
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
+    void render(QPainter& maler, const QRectF& ziel) const override;
 
 private:
     Zeichnung m_zeichnung;

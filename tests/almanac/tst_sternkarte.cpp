@@ -4,6 +4,7 @@
 // reading of the window's boxes.
 
 #include "almanac/modSternkarte.h"
+#include "almanac/modSternkartenwerte.h"
 #include "astro/modEphemeriden.h"
 
 #include <QtTest>
@@ -661,6 +662,39 @@ private slots:
         QVERIFY(Nahe(l.Eingabe.phi, -54.32, 1e-12));
         QVERIFY(Nahe(l.Eingabe.lambda, -10.13, 1e-12));
         QVERIFY(Nahe(Karte_Zeitargumente(l.Eingabe).UT1, 22.5041666666667 + 1.5, 1e-9));
+    }
+
+    // The place and time of a chart for the caption of its picture: hemispheres, the zone's sign
+    // and fraction, and the time rounded to the second.
+    void kennwerte_data()
+    {
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<double>("sekunden");
+        QTest::addColumn<double>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Nord, Ost, UTC+2") << 54.32 << 10.13 << 79200.0 << 2.0
+                                         << "54°19,2'N 010°07,8'E, 05.03.2024 22:00:00 (UTC+2)";
+        QTest::newRow("Süd, West, UTC-3,5") << -33.5 << -70.25 << 3599.6 << -3.5
+                                            << "33°30,0'S 070°15,0'W, 05.03.2024 01:00:00 (UTC-3,5)";
+        QTest::newRow("UTC") << 0.0 << 0.0 << 0.0 << 0.0 << "00°00,0'N 000°00,0'E, 05.03.2024 00:00:00 (UTC)";
+    }
+    void kennwerte()
+    {
+        QFETCH(double, phi);
+        QFETCH(double, lambda);
+        QFETCH(double, sekunden);
+        QFETCH(double, zone);
+        QFETCH(QString, text);
+        SternkartenEingabe e;
+        e.Jahr = 2024;
+        e.Monat = 3;
+        e.Tag = 5;
+        e.phi = phi;
+        e.lambda = lambda;
+        e.Sekunden = sekunden;
+        e.Zone = zone;
+        QCOMPARE(QString::fromStdString(Sternkarte_Kennwerte(e)), text);
     }
 };
 

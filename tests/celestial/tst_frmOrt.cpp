@@ -241,6 +241,11 @@ private slots:
             g->render(p, QRectF(0, 0, 200, 200));
         }
         QCOMPARE(bild.pixelColor(100, 30), g->palette().color(QPalette::WindowText));  // the meridian
+        // A picture of the plot names the fix and BV it shows.
+        const QString unterschrift = g->Pic1()->bildunterschrift();
+        QVERIFY2(unterschrift.startsWith(QStringLiteral("Grafik zur berechneten Position – "))
+                     && unterschrift.endsWith(QStringLiteral(" – Ort 54°21,0'N 010°05,6'E, BV 3,4 sm, 73,4°")),
+                 qPrintable(unterschrift));
 
         // Another body for line 1: its results, the fix and the plot of that fix go.
         f->linie(0).gestirn->setCurrentIndex(1);

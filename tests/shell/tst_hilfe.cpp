@@ -85,6 +85,7 @@ void TestHilfe::thema_hat_seite_data()
     QTest::addColumn<int>("nummer");
     for (int nr = 1; nr <= 17; ++nr) QTest::addRow("Meldung %d", nr) << nr;
     QTest::addRow("Meldung 100") << 100;
+    QTest::addRow("Bild speichern") << hilfe::BildSpeichern;
     for (int nr : Fensterthemen) QTest::addRow("Fenster %d", nr) << nr;
     QTest::addRow("Genauigkeit") << hilfe::Genauigkeit;
     QTest::addRow("Kartenplotter") << hilfe::Plotter;
