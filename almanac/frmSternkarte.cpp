@@ -55,13 +55,6 @@ QString Objektname(const SternkartenEintrag& e)
     return name + QStringLiteral(" (") + bezeichnung + QLatin1Char(')');
 }
 
-bool Befehlstaste(const QKeyEvent* k)
-{
-    const int t = k->key();
-    return t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape || t == Qt::Key_Tab
-        || t == Qt::Key_Backtab;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -213,7 +206,7 @@ void Sternkartenbild::leaveEvent(QEvent*)
 // ---------------------------------------------------------------------------------------------
 
 frmSternkarte::frmSternkarte(Hauptfensterdienste& dienste, QWidget* eltern)
-    : Werkzeugfenster(dienste, QStringLiteral("frmSternkarte"), eltern)
+    : Formfenster(dienste, QStringLiteral("frmSternkarte"), eltern)
 {
     m_bild = new Sternkartenbild(this);
     panelAufbauen();
@@ -248,8 +241,7 @@ void frmSternkarte::panelAufbauen()
             if (w) reihe->addWidget(w);
         reihe->addStretch();
         gitter->addLayout(reihe, z, 1);
-        m_felder.append(feld);
-        feld->installEventFilter(this);
+        feldAnmelden(feld);
     };
     auto maske = [&](int i, const QString& m) {
         auto* f = new Maskenfeld(m, m_panel);
@@ -270,8 +262,7 @@ void frmSternkarte::panelAufbauen()
     auto* stunden = new QLabel(QStringLiteral("h"), m_panel);
     Einheit_verbinden(stunden, m_utc);
     zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc, stunden);
-    m_felder.append(m_utc);
-    m_utc->installEventFilter(this);
+    feldAnmelden(m_utc);
 
     maske(2, feld::Breite);
     m_vzPhi = new Hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), m_panel);
@@ -293,8 +284,7 @@ void frmSternkarte::panelAufbauen()
     auto schalter = [&](const QString& name, const QString& text) {
         auto* c = new QCheckBox(text, m_panel);
         c->setObjectName(name);
-        m_felder.append(c);
-        c->installEventFilter(this);
+        feldAnmelden(c);
         return c;
     };
     m_horizont = schalter(QStringLiteral("ChkHorizont"), QStringLiteral("Horizontgitter"));
@@ -348,35 +338,24 @@ void frmSternkarte::panelAufbauen()
     knoepfe->setSpacing(6);
     m_anzeige = new QPushButton(QStringLiteral("Anzeige"), m_panel);
     m_anzeige->setObjectName(QStringLiteral("Command1"));
-    m_anzeige->setDefault(true);
-    m_schliessen = new QPushButton(QStringLiteral("Schließen"), m_panel);
+    standardknopfSetzen(m_anzeige);
+    m_schliessen = schliessenknopf(new QPushButton(QStringLiteral("Schließen"), m_panel));
     m_schliessen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    m_hilfe = Hilfeknopf(m_panel);
+    m_hilfe = hilfeknopf(m_panel);
     m_hilfe->setObjectName(QStringLiteral("cmdHilfe"));
     knoepfe->addWidget(m_anzeige);
     knoepfe->addWidget(m_schliessen);
     knoepfe->addStretch();
     knoepfe->addWidget(m_hilfe);
     spalte->addLayout(knoepfe);
-    m_felder.append(m_anzeige);
-    m_felder.append(m_schliessen);
-    m_anzeige->installEventFilter(this);
-    m_schliessen->installEventFilter(this);
-    m_wegpunkt->installEventFilter(this);
+    feldAnmelden(m_anzeige);
+    feldAnmelden(m_schliessen);
 
     // The panel keeps one size; the labels' changing texts must not move the boxes.
     m_panel->setFixedSize(m_panel->sizeHint());
 
     connect(m_anzeige, &QPushButton::clicked, this, &frmSternkarte::Command1_Click);
-    connect(m_schliessen, &QPushButton::clicked, this, [this] {
-        if (rahmen()) rahmen()->close();
-        else close();
-    });
-    connect(m_hilfe, &QToolButton::clicked, this, [this] { Hilfe_zeigen(hilfethema()); });
-
-    for (Hemisphaere* h : {m_vzPhi, m_vzLambda})
-        connect(h, &Hemisphaere::umgeschaltet, this, [this] { m_wegpunkt->setCurrentIndex(-1); });
-    connect(m_wegpunkt, &QComboBox::currentIndexChanged, this, &frmSternkarte::wegpunktGewaehlt);
+    wegpunkteBinden(m_wegpunkt, m_msk[2], m_vzPhi, m_msk[3], m_vzLambda);
 
     connect(m_horizont, &QCheckBox::toggled, this, [this](bool an) {
         if (m_laden) return;
@@ -403,22 +382,10 @@ QSize frmSternkarte::sizeHint() const
 void frmSternkarte::laden()
 {
     m_laden = true;
-    {
-        const QSignalBlocker sperre(m_wegpunkt);
-        m_wegpunkt->clear();
-        Wegpunkte_lesen(m_wegpunkt);
-        // Each entry keeps its own record: another window's read rebuilds the shared list.
-        const auto& wp = Wegpunktliste();
-        for (int i = 0; i < m_wegpunkt->count() && i < wp.size(); ++i)
-            m_wegpunkt->setItemData(i, QStringList{wp[i].Breite, wp[i].VzPhi, wp[i].Laenge, wp[i].VzLambda});
-        m_wegpunkt->setCurrentIndex(-1);
-    }
-    Liste_Breite_anpassen(m_wegpunkt, this);
-
     m_msk[0]->setzen(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     m_msk[1]->setzen(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     m_utc->setText(Einstellungen().Zeitzone);
-    Listeneintrag_waehlen(m_wegpunkt, Einstellungen().Wegpunkt);
+    wegpunkteLesen(m_wegpunkt);
 
     try {
         anzeigen();
@@ -455,7 +422,7 @@ void frmSternkarte::aktiviert()
 {
     m_aktiv = true;
     m_letzterStatus = statustitel();
-    Werkzeugfenster::aktiviert();
+    Formfenster::aktiviert();
 }
 
 void frmSternkarte::deaktiviert()
@@ -474,7 +441,7 @@ void frmSternkarte::statusSetzen(const QString& text)
 
 void frmSternkarte::Command1_Click()
 {
-    Fehlerfalle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); }, this);
+    falle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); });
 }
 
 void frmSternkarte::anzeigen()
@@ -569,7 +536,7 @@ void frmSternkarte::mausVerlassen()
 
 void frmSternkarte::geklickt(double x, double y)
 {
-    Fehlerfalle(QStringLiteral(" PicStern_MouseDown"), [&] {
+    falle(QStringLiteral(" PicStern_MouseDown"), [&] {
         neuZeichnen();
         if (!m_karte) return;
         const std::optional<Objektauswahl> a = Objekt_suchen(m_karte->Katalog, x, y);
@@ -577,21 +544,7 @@ void frmSternkarte::geklickt(double x, double y)
         m_bild->anhaengen(Auswahl_markieren(m_karte->Katalog, *a));
         const std::array<std::string, 6> t = Objekt_Info(m_karte->Katalog[std::size_t(a->Index)]);
         for (std::size_t i = 0; i < t.size(); ++i) m_info[i]->setText(Text(t[i]));
-    }, this);
-}
-
-void frmSternkarte::wegpunktGewaehlt(int i)
-{
-    if (i < 0) return;
-    Fehlerfalle(QStringLiteral(" cboWegpunkt_Click"), [&] {
-        const QStringList satz = m_wegpunkt->itemData(i).toStringList();
-        if (satz.size() < 4) return;
-        // A letter other than the two of its hemisphere would leave the toggle stuck.
-        m_msk[2]->setzen(satz[0]);
-        if (satz[1] == QLatin1String("N") || satz[1] == QLatin1String("S")) m_vzPhi->setzen(satz[1]);
-        m_msk[3]->setzen(satz[2]);
-        if (satz[3] == QLatin1String("E") || satz[3] == QLatin1String("W")) m_vzLambda->setzen(satz[3]);
-    }, this);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -599,7 +552,7 @@ void frmSternkarte::wegpunktGewaehlt(int i)
 void frmSternkarte::resizeEvent(QResizeEvent* e)
 {
     anordnen();
-    Werkzeugfenster::resizeEvent(e);
+    Formfenster::resizeEvent(e);
 }
 
 void frmSternkarte::anordnen()
@@ -616,39 +569,6 @@ void frmSternkarte::anordnen()
 
     // The arms were drawn for the old size; they start again from north.
     if (!m_laden && m_fadenK->isChecked()) m_bild->fadenkreuzSetzen(Fadenkreuz_Anfang());
-}
-
-bool frmSternkarte::befehlstaste(int taste)
-{
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        m_anzeige->click();
-        return true;
-    }
-    if (taste == Qt::Key_Escape) {
-        m_schliessen->click();
-        return true;
-    }
-    return false;
-}
-
-void frmSternkarte::keyPressEvent(QKeyEvent* e)
-{
-    if (!befehlstaste(e->key())) Werkzeugfenster::keyPressEvent(e);
-}
-
-bool frmSternkarte::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
-        const auto* k = static_cast<QKeyEvent*>(ereignis);
-        // A typed position is no longer the chosen waypoint.
-        if ((objekt == m_msk[2] || objekt == m_msk[3]) && !Befehlstaste(k)
-            && (!k->text().isEmpty() || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace))
-            m_wegpunkt->setCurrentIndex(-1);
-        // Enter must reach "Anzeige" even while a masked box is incomplete; an open list keeps it.
-        const bool listeOffen = objekt == m_wegpunkt && m_wegpunkt->view() && m_wegpunkt->view()->isVisible();
-        if (!listeOffen && befehlstaste(k->key())) return true;
-    }
-    return Werkzeugfenster::eventFilter(objekt, ereignis);
 }
 
 }  // namespace pelagrix
