@@ -8,6 +8,7 @@
 #include "celestial/frmVersegelung.h"
 #include "celestial/modBVGrafik.h"
 #include "core/Eingabefelder.h"
+#include "core/Einheitklick.h"
 #include "core/Formatierung.h"
 #include "core/modDatenmodul.h"
 

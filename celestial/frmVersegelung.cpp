@@ -20,31 +20,6 @@
 
 namespace pelagrix {
 
-QFrame* Eingaberahmen(QWidget* feld, const QString& einheit, QWidget* eltern)
-{
-    auto* r = new QFrame(eltern);
-    r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    r->setAutoFillBackground(true);
-    QPalette pal = r->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    r->setPalette(pal);
-    auto* l = new QHBoxLayout(r);
-    l->setContentsMargins(2, 1, 4, 1);
-    l->setSpacing(4);
-    feld->setParent(r);
-    if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
-        zeile->setFrame(false);
-        Einheit_verbinden(r, zeile);
-    }
-    l->addWidget(feld);
-    if (!einheit.isEmpty()) {
-        auto* e = new QLabel(einheit, r);
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("sm")));
-        l->addWidget(e);
-    }
-    return r;
-}
-
 frmVersegelung::frmVersegelung(const QString& breite, const QString& breiteVz, const QString& laenge,
                                const QString& laengeVz, QWidget* eltern)
     : QDialog(eltern)

@@ -19,10 +19,6 @@ class Zahlenfeld;
 // The help topic of the dialog (the shell's topic table has the same number).
 inline constexpr int VERSEGELUNG_HILFETHEMA = 308;
 
-// The white frame around an input box, with its unit beside it; a click on the frame puts the focus
-// into the box with its whole text selected.
-QFrame* Eingaberahmen(QWidget* feld, const QString& einheit, QWidget* eltern);
-
 class frmVersegelung : public QDialog {
     Q_OBJECT
 public:

@@ -38,21 +38,6 @@ namespace {
 
 const QString KEIN_ERGEBNIS = QStringLiteral("---");
 
-// The white frame around an input box and its unit.
-QFrame* WeisserRahmen(QWidget* eltern)
-{
-    auto* r = new QFrame(eltern);
-    r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    r->setAutoFillBackground(true);
-    QPalette pal = r->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    r->setPalette(pal);
-    auto* l = new QHBoxLayout(r);
-    l->setContentsMargins(2, 1, 4, 1);
-    l->setSpacing(4);
-    return r;
-}
-
 }  // namespace
 
 Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern)
@@ -108,19 +93,12 @@ void Rechnerfenster::zeileAnmelden(QWidget* feld, const QString& text, QWidget* 
 Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Filtergrenzen grenzen,
                                  const QString& vorgabe)
 {
-    auto* rahmen = WeisserRahmen(this);
-    auto* feld = new Zahlenfeld(grenzen, rahmen);
-    feld->setFrame(false);
+    auto* feld = new Zahlenfeld(grenzen, this);
     feld->setText(vorgabe);
     const int breite = feld->fontMetrics().horizontalAdvance(QString(grenzen.maxLaenge + 1, '0'));
     feld->setFixedWidth(breite + 8);
-    rahmen->layout()->addWidget(feld);
-    auto* einheitLabel = new QLabel(einheit, rahmen);
-    einheitLabel->setMinimumWidth(einheitLabel->fontMetrics().horizontalAdvance(QStringLiteral("sm")));
-    rahmen->layout()->addWidget(einheitLabel);
     // A click on the frame or on the unit beside the digits acts as one on the box itself.
-    Einheit_verbinden(rahmen, feld);
-    zeileAnmelden(feld, text, rahmen);
+    zeileAnmelden(feld, text, Eingaberahmen(feld, einheit, this));
     feldAnmelden(feld, [this] { ergebnisseZuruecksetzen(); });
     return feld;
 }
@@ -132,14 +110,9 @@ Zahlenfeld* Rechnerfenster::augeshoeheFeld(const QString& text)
 
 Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
 {
-    auto* rahmen = WeisserRahmen(this);
-    auto* feld = new Maskenfeld(maske, rahmen);
-    feld->setFrame(false);
+    auto* feld = new Maskenfeld(maske, this);
     feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(maske.size() + 2, '0')) + 8);
-    rahmen->layout()->addWidget(feld);
-    // A click on the white frame puts the focus into the box with its whole text selected.
-    Einheit_verbinden(rahmen, feld);
-    zeileAnmelden(feld, text, rahmen);
+    zeileAnmelden(feld, text, Eingaberahmen(feld, {}, this));
     feldAnmelden(feld, [this] { ergebnisseZuruecksetzen(); });
     return feld;
 }
