@@ -270,44 +270,6 @@ void frmSternkarte::statusSetzen(const QString& text)
 
 // ---------------------------------------------------------------------------------------------
 
-void frmSternkarte::Command1_Click()
-{
-    falle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); });
-}
-
-void frmSternkarte::anzeigen()
-{
-    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
-        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
-        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
-
-    // Each box reached by the checks shows the completed text that was read.
-    using F = SternkartenFeld;
-    const F f = l.Fehler;
-    if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
-    if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
-    if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
-
-    if (f != F::Keins) {
-        QLineEdit* feld = f == F::Datum ? m_msk[0]
-            : f == F::Uhrzeit           ? m_msk[1]
-            : f == F::Breite            ? m_msk[2]
-            : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
-                                        : m_utc;
-        Fehlermeldung(1, Text(l.Feldname), this);
-        feld->setFocus(Qt::OtherFocusReason);
-        feld->selectAll();
-        return;
-    }
-    if (Almanach_Jahresmeldung_faellig(l.Eingabe.Jahr)) Fehlermeldung(7, {}, this);
-
-    for (QLabel* i : m_info) i->clear();
-    auto karte = std::make_unique<Sternkarte>(Sternkarte_berechnen(l.Eingabe));
-    m_karte = std::move(karte);
-    m_label8->setText(Text(Himmel_nach_Sonnenhoehe(m_karte->Katalog[STERNKARTE_ERSTER_KOERPER].Hoehe).Text));
-    neuZeichnen();
-}
-
 Kartenebenen frmSternkarte::ebenen() const
 {
     Kartenebenen e;

@@ -1,13 +1,16 @@
 // The input panel of the star chart: place, instant and zone, waypoint, the layers of the chart,
-// the object read-out and the sky's light, with the buttons. The frame gives its keys and traps.
+// the object read-out and the sky's light, with the buttons; and reading it for "Anzeige". The
+// frame gives its keys and traps.
 
 #include "almanac/frmSternkarte.h"
 
+#include "almanac/modAufUntergang.h"
 #include "almanac/modSternkarte.h"
 #include "core/Eingabefelder.h"
 #include "core/Einheitklick.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
+#include "core/modFehlerbehandlung.h"
 #include "core/Symbole.h"
 
 #include <QCheckBox>
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace pelagrix {
 
@@ -176,6 +181,44 @@ void frmSternkarte::panelAufbauen()
         if (an) m_bild->fadenkreuzSetzen(Fadenkreuz_Anfang());
         m_bild->fadenkreuzZeigen(an);
     });
+}
+
+void frmSternkarte::Command1_Click()
+{
+    falle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); });
+}
+
+void frmSternkarte::anzeigen()
+{
+    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
+        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
+        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
+
+    // Each box reached by the checks shows the completed text that was read.
+    using F = SternkartenFeld;
+    const F f = l.Fehler;
+    if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
+    if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
+    if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
+
+    if (f != F::Keins) {
+        QLineEdit* feld = f == F::Datum ? m_msk[0]
+            : f == F::Uhrzeit           ? m_msk[1]
+            : f == F::Breite            ? m_msk[2]
+            : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
+                                        : m_utc;
+        Fehlermeldung(1, Text(l.Feldname), this);
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return;
+    }
+    if (Almanach_Jahresmeldung_faellig(l.Eingabe.Jahr)) Fehlermeldung(7, {}, this);
+
+    for (QLabel* i : m_info) i->clear();
+    auto karte = std::make_unique<Sternkarte>(Sternkarte_berechnen(l.Eingabe));
+    m_karte = std::move(karte);
+    m_label8->setText(Text(Himmel_nach_Sonnenhoehe(m_karte->Katalog[STERNKARTE_ERSTER_KOERPER].Hoehe).Text));
+    neuZeichnen();
 }
 
 }  // namespace pelagrix
