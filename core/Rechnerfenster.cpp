@@ -14,7 +14,6 @@
 #include "core/modFormat.h"
 #include "core/modProtokoll.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -144,12 +143,16 @@ void Rechnerfenster::rahmenLaden()
     if (!dienste().Fenstereinstellungen()) return;
     for (const auto& g : m_gespeichert) {
         const QString vorgabe = g.schalter->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        double zustand = 0;
-        if (!Zahl_lesen(Einstellung_lesen(abschnitt(), g.schluessel, vorgabe).toStdString(), zustand)
-            || zustand != Fix(zustand))
-            throw std::invalid_argument("gespeicherter Schalter ist keine ganze Zahl");
-        g.schalter->setChecked(zustand != 0);
+        g.schalter->setChecked(Schalterzustand(Einstellung_lesen(abschnitt(), g.schluessel, vorgabe)));
     }
+}
+
+bool Rechnerfenster::Schalterzustand(const QString& text)
+{
+    double zustand = 0;
+    if (!Zahl_lesen(text.toStdString(), zustand) || zustand != Fix(zustand))
+        throw std::invalid_argument("gespeicherter Schalter ist keine ganze Zahl");
+    return zustand != 0;
 }
 
 void Rechnerfenster::rahmenGeschlossen()

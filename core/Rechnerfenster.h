@@ -198,6 +198,9 @@ protected:
 
     void rahmenLaden() override;
     void rahmenGeschlossen() override;
+    // A stored switch ("1" checked, "0" not); anything but a whole number throws, so that the
+    // window fails its opening (" Form_Load").
+    static bool Schalterzustand(const QString& text);
 
 private:
     void zeileAnmelden(QWidget* feld, const QString& beschriftung, QWidget* zeilenInhalt);
