@@ -11,9 +11,9 @@
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -75,6 +75,8 @@ frmSonnenaufgang::frmSonnenaufgang(Hauptfensterdienste& dienste, QWidget* eltern
     meldungsname(m_msk[2], QStringLiteral("Länge"));
     m_vzLambda = hemisphaere(QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("E"));
     m_wegpunkt = wegpunktliste(QStringLiteral("Wegpunkt"), m_msk[1], m_vzPhi, m_msk[2], m_vzLambda);
+    // A typed date is no longer the chosen waypoint's either.
+    wahlLoeschenBeiEingabe(m_msk[0], m_wegpunkt);
     trennlinie();
 
     // " Anzeige in: " zone time of the longitude, or UTC plus the typed offset.
@@ -258,15 +260,6 @@ bool frmSonnenaufgang::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_utc && ereignis->type() == QEvent::FocusIn && !m_utcWahl->isChecked()) {
         m_utcWahl->setChecked(true);
         anzeigeZuruecksetzen();
-    }
-    // The frame clears the waypoint on typing into a position box; a typed date does the same.
-    if (objekt == m_msk[0] && ereignis->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(ereignis);
-        const int t = k->key();
-        const bool befehl = t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape
-            || t == Qt::Key_Tab || t == Qt::Key_Backtab;
-        if (!befehl && (!k->text().isEmpty() || t == Qt::Key_Delete || t == Qt::Key_Backspace))
-            m_wegpunkt->setCurrentIndex(-1);
     }
     return Rechnerfenster::eventFilter(objekt, ereignis);
 }

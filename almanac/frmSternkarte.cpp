@@ -1,40 +1,26 @@
 #include "almanac/frmSternkarte.h"
 
+#include "almanac/modSternkartenwerte.h"
 #include "core/modAlmanachvermerk.h"
 
 #include "almanac/modAufUntergang.h"
-#include "almanac/modSternkartenwerte.h"
-#include "core/Einheitklick.h"
-#include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
-#include "core/Rechnerfenster.h"
-#include "core/Symbole.h"
 #include "core/modDaten.h"
 #include "core/modDateien.h"
 #include "core/modDatenmodul.h"
 #include "core/modFehlerbehandlung.h"
-#include "core/Wegpunktlisten.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QTime>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -57,13 +43,6 @@ QString Objektname(const SternkartenEintrag& e)
     if (name.isEmpty()) return bezeichnung;
     if (bezeichnung.isEmpty()) return name;
     return name + QStringLiteral(" (") + bezeichnung + QLatin1Char(')');
-}
-
-bool Befehlstaste(const QKeyEvent* k)
-{
-    const int t = k->key();
-    return t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape || t == Qt::Key_Tab
-        || t == Qt::Key_Backtab;
 }
 
 }  // namespace
@@ -217,7 +196,7 @@ void Sternkartenbild::leaveEvent(QEvent*)
 // ---------------------------------------------------------------------------------------------
 
 frmSternkarte::frmSternkarte(Hauptfensterdienste& dienste, QWidget* eltern)
-    : Werkzeugfenster(dienste, QStringLiteral("frmSternkarte"), eltern)
+    : Formfenster(dienste, QStringLiteral("frmSternkarte"), eltern)
 {
     m_bild = new Sternkartenbild(this);
     m_bild->werteSetzen([this] { return m_karte ? Text(Sternkarte_Kennwerte(m_karte->Eingabe)) : QString(); });
@@ -229,177 +208,6 @@ frmSternkarte::frmSternkarte(Hauptfensterdienste& dienste, QWidget* eltern)
     resize(sizeHint());
 }
 
-void frmSternkarte::panelAufbauen()
-{
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Frame1"));
-    auto* spalte = new QVBoxLayout(m_panel);
-    spalte->setContentsMargins(4, 2, 4, 2);
-    spalte->setSpacing(4);
-
-    auto* gitter = new QGridLayout;
-    gitter->setHorizontalSpacing(6);
-    gitter->setVerticalSpacing(3);
-    auto zeile = [&](const QString& text, QWidget* feld, QWidget* zusatz = nullptr, QWidget* zusatz2 = nullptr,
-                     QWidget* zusatz3 = nullptr) {
-        const int z = gitter->rowCount();
-        auto* l = new QLabel(text, m_panel);
-        l->setBuddy(feld);
-        gitter->addWidget(l, z, 0);
-        auto* reihe = new QHBoxLayout;
-        reihe->setSpacing(3);
-        reihe->addWidget(feld);
-        for (QWidget* w : {zusatz, zusatz2, zusatz3})
-            if (w) reihe->addWidget(w);
-        reihe->addStretch();
-        gitter->addLayout(reihe, z, 1);
-        m_felder.append(feld);
-        feld->installEventFilter(this);
-    };
-    auto maske = [&](int i, const QString& m) {
-        auto* f = new Maskenfeld(m, m_panel);
-        f->setObjectName(QStringLiteral("mskEingabe%1").arg(i));
-        f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(m.size() + 1, '0')) + 8);
-        m_msk[std::size_t(i)] = f;
-        return f;
-    };
-
-    maske(0, feld::Datum);
-    zeile(QStringLiteral("Datum"), m_msk[0]);
-
-    maske(1, feld::Uhrzeit_s);
-    m_utc = new Zahlenfeld(feld::Zeitversatz, m_panel);
-    m_utc->setObjectName(QStringLiteral("txtUTC"));
-    m_utc->setFixedWidth(m_utc->fontMetrics().horizontalAdvance(QStringLiteral("-12,5")) + 10);
-    m_utc->setToolTip(QStringLiteral("Zeitzone: Unterschied der Uhrzeit zu UTC in Stunden"));
-    auto* stunden = new QLabel(QStringLiteral("h"), m_panel);
-    Einheit_verbinden(stunden, m_utc);
-    zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc, stunden);
-    m_felder.append(m_utc);
-    m_utc->installEventFilter(this);
-
-    maske(2, feld::Breite);
-    m_vzPhi = new Hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), m_panel);
-    m_vzPhi->setObjectName(QStringLiteral("txtVzPhi"));
-    zeile(QStringLiteral("Breite φ"), m_msk[2], m_vzPhi);
-
-    maske(3, feld::Laenge);
-    m_vzLambda = new Hemisphaere(QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("E"), m_panel);
-    m_vzLambda->setObjectName(QStringLiteral("txtVzLambda"));
-    zeile(QStringLiteral("Länge λ"), m_msk[3], m_vzLambda);
-
-    m_wegpunkt = new QComboBox(m_panel);
-    m_wegpunkt->setObjectName(QStringLiteral("cboWegpunkt"));
-    Wegpunktliste_anmelden(m_wegpunkt);
-    m_wegpunkt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_wegpunkt->setMinimumContentsLength(11);
-    zeile(QStringLiteral("Wegpunkt"), m_wegpunkt);
-    spalte->addLayout(gitter);
-
-    auto schalter = [&](const QString& name, const QString& text) {
-        auto* c = new QCheckBox(text, m_panel);
-        c->setObjectName(name);
-        m_felder.append(c);
-        c->installEventFilter(this);
-        return c;
-    };
-    m_horizont = schalter(QStringLiteral("ChkHorizont"), QStringLiteral("Horizontgitter"));
-    m_fadenK = schalter(QStringLiteral("chkFadenK"), QStringLiteral("Fadenkreuz"));
-    m_sternB = schalter(QStringLiteral("chkSternB"), QStringLiteral("Sternbilder"));
-    m_sternBN = schalter(QStringLiteral("chkSternB_N"), QStringLiteral("Namen der Sternbilder"));
-    m_navi = schalter(QStringLiteral("chkNavi"), QStringLiteral("Navigationssterne"));
-    auto* schalterspalte = new QVBoxLayout;
-    schalterspalte->setSpacing(0);
-    for (QCheckBox* c : {m_horizont, m_fadenK, m_sternB, m_sternBN, m_navi}) schalterspalte->addWidget(c);
-    spalte->addLayout(schalterspalte);
-
-    auto* info = new QGroupBox(QStringLiteral(" Info "), m_panel);
-    info->setObjectName(QStringLiteral("Frame2"));
-    auto* infoSpalte = new QVBoxLayout(info);
-    infoSpalte->setContentsMargins(6, 2, 6, 4);
-    infoSpalte->setSpacing(0);
-    const int zeilenhoehe = fontMetrics().lineSpacing();
-    for (std::size_t i = 0; i < m_info.size(); ++i) {
-        auto* l = new QLabel(m_panel);
-        l->setObjectName(QStringLiteral("lblInfo%1").arg(i));
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (i == 0) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-            l->setFixedHeight(QFontMetrics(f).lineSpacing() * 2);
-        } else {
-            l->setFixedHeight(zeilenhoehe);
-        }
-        m_info[i] = l;
-    }
-    // lblInfo(5), the number in the nautical almanac, belongs under the name and magnitude.
-    for (std::size_t i : {0u, 1u, 2u, 5u, 3u, 4u}) infoSpalte->addWidget(m_info[i]);
-    spalte->addWidget(info);
-
-    auto* licht = new QGroupBox(m_panel);
-    licht->setObjectName(QStringLiteral("Frame3"));
-    auto* lichtSpalte = new QVBoxLayout(licht);
-    lichtSpalte->setContentsMargins(6, 3, 6, 3);
-    m_label8 = new QLabel(licht);
-    m_label8->setObjectName(QStringLiteral("Label8"));
-    QFont fett = m_label8->font();
-    fett.setBold(true);
-    m_label8->setFont(fett);
-    m_label8->setAlignment(Qt::AlignCenter);
-    lichtSpalte->addWidget(m_label8);
-    spalte->addWidget(licht);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setSpacing(6);
-    m_anzeige = new QPushButton(QStringLiteral("Anzeige"), m_panel);
-    m_anzeige->setObjectName(QStringLiteral("Command1"));
-    m_anzeige->setDefault(true);
-    m_schliessen = new QPushButton(QStringLiteral("Schließen"), m_panel);
-    m_schliessen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    m_hilfe = Hilfeknopf(m_panel);
-    m_hilfe->setObjectName(QStringLiteral("cmdHilfe"));
-    knoepfe->addWidget(m_anzeige);
-    knoepfe->addWidget(m_schliessen);
-    knoepfe->addStretch();
-    knoepfe->addWidget(m_hilfe);
-    spalte->addLayout(knoepfe);
-    m_felder.append(m_anzeige);
-    m_felder.append(m_schliessen);
-    m_anzeige->installEventFilter(this);
-    m_schliessen->installEventFilter(this);
-    m_wegpunkt->installEventFilter(this);
-
-    // The panel keeps one size; the labels' changing texts must not move the boxes.
-    m_panel->setFixedSize(m_panel->sizeHint());
-
-    connect(m_anzeige, &QPushButton::clicked, this, &frmSternkarte::Command1_Click);
-    connect(m_schliessen, &QPushButton::clicked, this, [this] {
-        if (rahmen()) rahmen()->close();
-        else close();
-    });
-    connect(m_hilfe, &QToolButton::clicked, this, [this] { Hilfe_zeigen(hilfethema()); });
-
-    for (Hemisphaere* h : {m_vzPhi, m_vzLambda})
-        connect(h, &Hemisphaere::umgeschaltet, this, [this] { m_wegpunkt->setCurrentIndex(-1); });
-    connect(m_wegpunkt, &QComboBox::currentIndexChanged, this, &frmSternkarte::wegpunktGewaehlt);
-
-    connect(m_horizont, &QCheckBox::toggled, this, [this](bool an) {
-        if (m_laden) return;
-        if (an && m_karte) m_bild->anhaengen(Elemente_Horizontgitter());
-        else neuZeichnen();
-    });
-    connect(m_sternB, &QCheckBox::toggled, this, [this] {
-        if (!m_laden) neuZeichnen();
-    });
-    connect(m_sternBN, &QCheckBox::toggled, this, [this] { ebeneUmgeschaltet(m_sternBN, &Elemente_Sternbildnamen); });
-    connect(m_navi, &QCheckBox::toggled, this, [this] { ebeneUmgeschaltet(m_navi, &Elemente_Navigationsnamen); });
-    connect(m_fadenK, &QCheckBox::toggled, this, [this](bool an) {
-        if (an) m_bild->fadenkreuzSetzen(Fadenkreuz_Anfang());
-        m_bild->fadenkreuzZeigen(an);
-    });
-}
-
 QSize frmSternkarte::sizeHint() const
 {
     return QSize(int(std::lround(double(STERNKARTE_BREITE_TWIPS) / TWIPS_PRO_PIXEL)),
@@ -409,22 +217,10 @@ QSize frmSternkarte::sizeHint() const
 void frmSternkarte::laden()
 {
     m_laden = true;
-    {
-        const QSignalBlocker sperre(m_wegpunkt);
-        m_wegpunkt->clear();
-        Wegpunkte_lesen(m_wegpunkt);
-        // Each entry keeps its own record: another window's read rebuilds the shared list.
-        const auto& wp = Wegpunktliste();
-        for (int i = 0; i < m_wegpunkt->count() && i < wp.size(); ++i)
-            m_wegpunkt->setItemData(i, QStringList{wp[i].Breite, wp[i].VzPhi, wp[i].Laenge, wp[i].VzLambda});
-        m_wegpunkt->setCurrentIndex(-1);
-    }
-    Liste_Breite_anpassen(m_wegpunkt, this);
-
     m_msk[0]->setzen(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     m_msk[1]->setzen(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     m_utc->setText(Einstellungen().Zeitzone);
-    Listeneintrag_waehlen(m_wegpunkt, Einstellungen().Wegpunkt);
+    wegpunkteLesen(m_wegpunkt);
 
     try {
         anzeigen();
@@ -461,7 +257,7 @@ void frmSternkarte::aktiviert()
 {
     m_aktiv = true;
     m_letzterStatus = statustitel();
-    Werkzeugfenster::aktiviert();
+    Formfenster::aktiviert();
 }
 
 void frmSternkarte::deaktiviert()
@@ -477,44 +273,6 @@ void frmSternkarte::statusSetzen(const QString& text)
 }
 
 // ---------------------------------------------------------------------------------------------
-
-void frmSternkarte::Command1_Click()
-{
-    Fehlerfalle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); }, this);
-}
-
-void frmSternkarte::anzeigen()
-{
-    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
-        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
-        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
-
-    // Each box reached by the checks shows the completed text that was read.
-    using F = SternkartenFeld;
-    const F f = l.Fehler;
-    if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
-    if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
-    if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
-
-    if (f != F::Keins) {
-        QLineEdit* feld = f == F::Datum ? m_msk[0]
-            : f == F::Uhrzeit           ? m_msk[1]
-            : f == F::Breite            ? m_msk[2]
-            : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
-                                        : m_utc;
-        Fehlermeldung(1, Text(l.Feldname), this);
-        feld->setFocus(Qt::OtherFocusReason);
-        feld->selectAll();
-        return;
-    }
-    if (Almanach_Jahresmeldung_faellig(l.Eingabe.Jahr)) Fehlermeldung(7, {}, this);
-
-    for (QLabel* i : m_info) i->clear();
-    auto karte = std::make_unique<Sternkarte>(Sternkarte_berechnen(l.Eingabe));
-    m_karte = std::move(karte);
-    m_label8->setText(Text(Himmel_nach_Sonnenhoehe(m_karte->Katalog[STERNKARTE_ERSTER_KOERPER].Hoehe).Text));
-    neuZeichnen();
-}
 
 Kartenebenen frmSternkarte::ebenen() const
 {
@@ -575,7 +333,7 @@ void frmSternkarte::mausVerlassen()
 
 void frmSternkarte::geklickt(double x, double y)
 {
-    Fehlerfalle(QStringLiteral(" PicStern_MouseDown"), [&] {
+    falle(QStringLiteral(" PicStern_MouseDown"), [&] {
         neuZeichnen();
         if (!m_karte) return;
         const std::optional<Objektauswahl> a = Objekt_suchen(m_karte->Katalog, x, y);
@@ -583,21 +341,7 @@ void frmSternkarte::geklickt(double x, double y)
         m_bild->anhaengen(Auswahl_markieren(m_karte->Katalog, *a));
         const std::array<std::string, 6> t = Objekt_Info(m_karte->Katalog[std::size_t(a->Index)]);
         for (std::size_t i = 0; i < t.size(); ++i) m_info[i]->setText(Text(t[i]));
-    }, this);
-}
-
-void frmSternkarte::wegpunktGewaehlt(int i)
-{
-    if (i < 0) return;
-    Fehlerfalle(QStringLiteral(" cboWegpunkt_Click"), [&] {
-        const QStringList satz = m_wegpunkt->itemData(i).toStringList();
-        if (satz.size() < 4) return;
-        // A letter other than the two of its hemisphere would leave the toggle stuck.
-        m_msk[2]->setzen(satz[0]);
-        if (satz[1] == QLatin1String("N") || satz[1] == QLatin1String("S")) m_vzPhi->setzen(satz[1]);
-        m_msk[3]->setzen(satz[2]);
-        if (satz[3] == QLatin1String("E") || satz[3] == QLatin1String("W")) m_vzLambda->setzen(satz[3]);
-    }, this);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -605,7 +349,7 @@ void frmSternkarte::wegpunktGewaehlt(int i)
 void frmSternkarte::resizeEvent(QResizeEvent* e)
 {
     anordnen();
-    Werkzeugfenster::resizeEvent(e);
+    Formfenster::resizeEvent(e);
 }
 
 void frmSternkarte::anordnen()
@@ -622,39 +366,6 @@ void frmSternkarte::anordnen()
 
     // The arms were drawn for the old size; they start again from north.
     if (!m_laden && m_fadenK->isChecked()) m_bild->fadenkreuzSetzen(Fadenkreuz_Anfang());
-}
-
-bool frmSternkarte::befehlstaste(int taste)
-{
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        m_anzeige->click();
-        return true;
-    }
-    if (taste == Qt::Key_Escape) {
-        m_schliessen->click();
-        return true;
-    }
-    return false;
-}
-
-void frmSternkarte::keyPressEvent(QKeyEvent* e)
-{
-    if (!befehlstaste(e->key())) Werkzeugfenster::keyPressEvent(e);
-}
-
-bool frmSternkarte::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
-        const auto* k = static_cast<QKeyEvent*>(ereignis);
-        // A typed position is no longer the chosen waypoint.
-        if ((objekt == m_msk[2] || objekt == m_msk[3]) && !Befehlstaste(k)
-            && (!k->text().isEmpty() || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace))
-            m_wegpunkt->setCurrentIndex(-1);
-        // Enter must reach "Anzeige" even while a masked box is incomplete; an open list keeps it.
-        const bool listeOffen = objekt == m_wegpunkt && m_wegpunkt->view() && m_wegpunkt->view()->isVisible();
-        if (!listeOffen && befehlstaste(k->key())) return true;
-    }
-    return Werkzeugfenster::eventFilter(objekt, ereignis);
 }
 
 }  // namespace pelagrix

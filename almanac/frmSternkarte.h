@@ -5,7 +5,7 @@
 // within fixed limits; the chart stays square at the top left and the panel sits beside it.
 
 #include "almanac/modSternkarte.h"
-#include "core/Werkzeugfenster.h"
+#include "core/Formfenster.h"
 #include "core/Zeichenbild.h"
 
 #include <QPointF>
@@ -86,7 +86,7 @@ private:
     QLabel* m_label7;
 };
 
-class frmSternkarte : public Werkzeugfenster {
+class frmSternkarte : public Formfenster {
     Q_OBJECT
 public:
     explicit frmSternkarte(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
@@ -126,8 +126,6 @@ protected:
     void aktiviert() override;
     void deaktiviert() override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     QSize sizeHint() const override;
 
 private:
@@ -140,9 +138,7 @@ private:
     void mausBewegt(double x, double y);
     void mausVerlassen();
     void geklickt(double x, double y);
-    void wegpunktGewaehlt(int index);
     void statusSetzen(const QString& text);
-    bool befehlstaste(int taste);
 
     Sternkartenbild* m_bild;
     QWidget* m_panel;
@@ -161,7 +157,6 @@ private:
     QPushButton* m_anzeige;
     QPushButton* m_schliessen;
     QToolButton* m_hilfe;
-    QList<QWidget*> m_felder;
 
     std::unique_ptr<Sternkarte> m_karte;
     bool m_laden = true;

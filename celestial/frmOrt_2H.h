@@ -3,11 +3,11 @@
 // "Rechne", the fix from two or three of them with its offset from the DR position, the running fix
 // ("&V"), the plot, the position-line file through the main window's "&Datei" menu, and the
 // protocol. Its three columns of lines do not fit the calculator frame's single grid, so the window
-// lays out its own boxes on the common child-window frame.
+// lays out its own boxes, built line by line from one table of field kinds, on the form frame.
 
 #include "celestial/modOrt.h"
 #include "celestial/modStandlinie.h"
-#include "core/Werkzeugfenster.h"
+#include "core/Formfenster.h"
 
 #include <QPointer>
 
@@ -26,7 +26,7 @@ class Maskenfeld;
 class Zahlenfeld;
 class frmBVGrafik;
 
-class frmOrt_2H : public Werkzeugfenster {
+class frmOrt_2H : public Formfenster {
     Q_OBJECT
 public:
     explicit frmOrt_2H(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
@@ -66,7 +66,7 @@ public:
     QPushButton* knopfGrafik() const { return m_grafik; }
     QPushButton* knopfProtokoll() const { return m_protokoll; }
     QPushButton* knopfLoeschen() const { return m_loeschen; }
-    QPushButton* knopfSchliessen() const { return m_schliessen; }
+    QPushButton* knopfSchliessen() const { return abbruchknopf(); }
     frmBVGrafik* grafikfenster() const { return m_grafikfenster; }
     // The status-bar text while the window is active.
     QString statuszeile() const;
@@ -104,13 +104,15 @@ protected:
     void geschlossen() override;
     void fokusSetzen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void linieAnlegen(int i);
+    void eingabenAnlegen(int i);
+    void ergebnisseAnlegen(int i);
+    void pfeileAnlegen(int i);
     void positionAnlegen();
     void knoepfeAnlegen();
-    void feldAnmelden(QWidget* feld, int linie);
+    void linienfeld(QWidget* feld, int linie, const std::function<void()>& geaendert);
 
     void Standardknopf_setzen(int linie);
     // The change rules: 1 closes the plot, 2 resets the position, 3 clears the line's results.
@@ -149,7 +151,6 @@ private:
     QPushButton* m_grafik = nullptr;
     QPushButton* m_protokoll = nullptr;
     QPushButton* m_loeschen = nullptr;
-    QPushButton* m_schliessen = nullptr;
     QPointer<frmBVGrafik> m_grafikfenster;
 };
 

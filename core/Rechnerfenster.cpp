@@ -17,7 +17,6 @@
 #include "core/modFormat.h"
 #include "core/modProtokoll.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -44,7 +43,7 @@ const QString KEIN_ERGEBNIS = QStringLiteral("---");
 }  // namespace
 
 Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern)
-    : Werkzeugfenster(dienste, abschnitt, eltern)
+    : Formfenster(dienste, abschnitt, eltern)
 {
 
     auto* haupt = new QHBoxLayout(this);
@@ -72,26 +71,18 @@ Rechnerfenster::Rechnerfenster(Hauptfensterdienste& dienste, const QString& absc
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->setSpacing(6);
-    m_berechnen = Befehlsknopf(QStringLiteral("&Berechnen"), this);
-    m_berechnen->setDefault(true);
-    m_protokoll = Befehlsknopf(QStringLiteral("&Protokoll"), this, QStringLiteral("Protokolleintrag erzeugen"));
-    m_schliessen = Befehlsknopf(QStringLiteral("&Schließen"), this);
+    m_berechnen = befehlsknopf(QStringLiteral("&Berechnen"), {}, [this] { cmdBerechnen_Click(); });
+    standardknopfSetzen(m_berechnen);
+    m_protokoll = befehlsknopf(QStringLiteral("&Protokoll"), QStringLiteral("Protokolleintrag erzeugen"),
+                               [this] { cmdProtokoll_Click(); });
+    m_schliessen = schliessenknopf();
     for (auto* b : {m_berechnen, m_protokoll, m_schliessen}) knoepfe->addWidget(b);
     knoepfe->addStretch(1);
-    auto* hilfe = Hilfeknopf(this);
-    knoepfe->addWidget(hilfe, 0, Qt::AlignRight);
+    knoepfe->addWidget(hilfeknopf(), 0, Qt::AlignRight);
     haupt->addLayout(knoepfe);
-
-    connect(m_berechnen, &QPushButton::clicked, this, &Rechnerfenster::cmdBerechnen_Click);
-    connect(m_protokoll, &QPushButton::clicked, this, &Rechnerfenster::cmdProtokoll_Click);
-    connect(m_schliessen, &QPushButton::clicked, this, [this] {
-        if (rahmen()) rahmen()->close();
-        else close();
-    });
-    connect(hilfe, &QToolButton::clicked, this, [this] { Hilfe_zeigen(this->hilfethema()); });
 }
 
-void Rechnerfenster::feldAnmelden(QWidget* feld, const QString& text, QWidget* zeilenInhalt)
+void Rechnerfenster::zeileAnmelden(QWidget* feld, const QString& text, QWidget* zeilenInhalt)
 {
     const int zeile = m_eingaben->rowCount();
     auto* label = new QLabel(text, this);
@@ -99,21 +90,18 @@ void Rechnerfenster::feldAnmelden(QWidget* feld, const QString& text, QWidget* z
     m_eingaben->addWidget(label, zeile, 0);
     m_eingaben->addWidget(zeilenInhalt, zeile, 1);
     m_zeilen.append({feld, text, {label, zeilenInhalt}});
-    m_felder.append(feld);
-    feld->installEventFilter(this);
 }
 
 Zahlenfeld* Rechnerfenster::zahl(const QString& text, const QString& einheit, Filtergrenzen grenzen,
                                  const QString& vorgabe)
 {
     auto* feld = new Zahlenfeld(grenzen, this);
-    // A click on the frame or on the unit beside the digits acts as one on the box itself.
-    auto* rahmen = Eingaberahmen(feld, einheit, this);
     feld->setText(vorgabe);
     const int breite = feld->fontMetrics().horizontalAdvance(QString(grenzen.maxLaenge + 1, '0'));
     feld->setFixedWidth(breite + 8);
-    feldAnmelden(feld, text, rahmen);
-    connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
+    // A click on the frame or on the unit beside the digits acts as one on the box itself.
+    zeileAnmelden(feld, text, Eingaberahmen(feld, einheit, this));
+    feldAnmelden(feld, [this] { ergebnisseZuruecksetzen(); });
     return feld;
 }
 
@@ -125,11 +113,9 @@ Zahlenfeld* Rechnerfenster::augeshoeheFeld(const QString& text)
 Maskenfeld* Rechnerfenster::maske(const QString& text, const QString& maske)
 {
     auto* feld = new Maskenfeld(maske, this);
-    // A click on the white frame puts the focus into the box with its whole text selected.
-    auto* rahmen = Eingaberahmen(feld, {}, this);
     feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(maske.size() + 2, '0')) + 8);
-    feldAnmelden(feld, text, rahmen);
-    connect(feld, &QLineEdit::textChanged, this, &Rechnerfenster::ergebnisseZuruecksetzen);
+    zeileAnmelden(feld, text, Eingaberahmen(feld, {}, this));
+    feldAnmelden(feld, [this] { ergebnisseZuruecksetzen(); });
     return feld;
 }
 
@@ -140,7 +126,7 @@ Hemisphaere* Rechnerfenster::hemisphaere(const QString& erster, const QString& z
     m_eingaben->addWidget(h, zeile, 2);
     if (!m_zeilen.isEmpty()) m_zeilen.last().teile.append(h);
     // Letters typed in the box set it.
-    if (!m_felder.isEmpty()) m_felder.last()->setProperty("pelagrixHemisphaere", QVariant::fromValue(static_cast<QObject*>(h)));
+    if (!felder().isEmpty()) felder().last()->setProperty("pelagrixHemisphaere", QVariant::fromValue(static_cast<QObject*>(h)));
     connect(h, &Hemisphaere::umgeschaltet, this, &Rechnerfenster::ergebnisseZuruecksetzen);
     return h;
 }
@@ -160,12 +146,16 @@ void Rechnerfenster::rahmenLaden()
     if (!dienste().Fenstereinstellungen()) return;
     for (const auto& g : m_gespeichert) {
         const QString vorgabe = g.schalter->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        double zustand = 0;
-        if (!Zahl_lesen(Einstellung_lesen(abschnitt(), g.schluessel, vorgabe).toStdString(), zustand)
-            || zustand != Fix(zustand))
-            throw std::invalid_argument("gespeicherter Schalter ist keine ganze Zahl");
-        g.schalter->setChecked(zustand != 0);
+        g.schalter->setChecked(Schalterzustand(Einstellung_lesen(abschnitt(), g.schluessel, vorgabe)));
     }
+}
+
+bool Rechnerfenster::Schalterzustand(const QString& text)
+{
+    double zustand = 0;
+    if (!Zahl_lesen(text.toStdString(), zustand) || zustand != Fix(zustand))
+        throw std::invalid_argument("gespeicherter Schalter ist keine ganze Zahl");
+    return zustand != 0;
 }
 
 void Rechnerfenster::rahmenGeschlossen()
@@ -321,7 +311,7 @@ void Rechnerfenster::seitenbereich(QWidget* inhalt)
 
 void Rechnerfenster::cmdBerechnen_Click()
 {
-    Fehlerfalle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); }, this);
+    falle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); });
     // The window has a fixed size: a result longer than the room its label was given would be
     // cut, so the window grows to show it whole.
     for (const QLabel* l : findChildren<QLabel*>())
@@ -333,21 +323,13 @@ void Rechnerfenster::cmdBerechnen_Click()
 
 void Rechnerfenster::cmdProtokoll_Click()
 {
-    Fehlerfalle(QStringLiteral(" cmdProtokoll_Click"), [this] {
+    falle(QStringLiteral(" cmdProtokoll_Click"), [this] {
         if (!protokollBereit()) {
             Fehlermeldung(2, {}, this);
             return;
         }
-        Protokolldatei datei;
-        dienste().Protokoll_vorbereiten(Protokoll_Pfadname());
-        if (Protokoll_oeffnen(datei) == PFAD_NICHT_GEFUNDEN) return;
-        datei.zeile(QString());
-        datei.zeile(QString());
-        datei.zeile(Protokoll_Titelzeile(Almanachvermerk(protokollTitel(), abschnitt())));
-        datei.zeilen(protokollZeilen());
-        datei.schliessen();
-        dienste().Editor_laden(Protokollpfad());
-    }, this);
+        protokollSchreiben(protokollTitel(), protokollZeilen());
+    });
 }
 
 void Rechnerfenster::eingabefehler(QWidget* feld) const
@@ -388,83 +370,7 @@ void Rechnerfenster::setzen(QLabel* ergebnis, double wert, const QString& format
     ergebnis->setText(Formatieren(Endlich(wert), formatmaske));
 }
 
-void Rechnerfenster::fokusSetzen()
-{
-    for (QWidget* f : m_felder)
-        if (f->isVisibleTo(this) && f->isEnabled()) {
-            f->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    setFocus();
-}
-
-bool Rechnerfenster::tasteBefehl(int taste)
-{
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        m_berechnen->click();
-        return true;
-    }
-    if (taste == Qt::Key_Escape) {
-        m_schliessen->click();
-        return true;
-    }
-    return false;
-}
-
-void Rechnerfenster::keyPressEvent(QKeyEvent* k)
-{
-    if (!tasteBefehl(k->key())) Werkzeugfenster::keyPressEvent(k);
-}
-
-bool Rechnerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::KeyPress && m_felder.contains(static_cast<QWidget*>(objekt))) {
-        // Enter must reach "&Berechnen" even while a masked box is incomplete.
-        if (tasteBefehl(static_cast<QKeyEvent*>(ereignis)->key())) return true;
-    }
-    return Werkzeugfenster::eventFilter(objekt, ereignis);
-}
-
-// ---- waypoint lists and rows of a window's own ----
-
-namespace {
-
-// A key that edits a position box means the position no longer is the chosen waypoint.
-class Wahlloescher : public QObject {
-public:
-    explicit Wahlloescher(QComboBox* liste) : QObject(liste), m_liste(liste) {}
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(ereignis);
-            const int t = k->key();
-            const bool befehl = t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape
-                || t == Qt::Key_Tab || t == Qt::Key_Backtab;
-            if (!befehl && (!k->text().isEmpty() || t == Qt::Key_Delete || t == Qt::Key_Backspace))
-                m_liste->setCurrentIndex(-1);
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    QComboBox* m_liste;
-};
-
-}  // namespace
-
-void Liste_Breite_anpassen(QComboBox* liste, QWidget* fenster)
-{
-    if (!liste) return;
-    const QFontMetrics fm((fenster ? fenster : liste)->font());
-    // Not yet laid out, the list has no width of its own; it will get its size hint.
-    const int breite = liste->isVisible() ? liste->width() : liste->sizeHint().width();
-    long long w = std::llround(double(breite) * TWIPS_PRO_PIXEL);
-    for (int i = 0; i < liste->count(); ++i)
-        w = std::max(w, static_cast<long long>(fm.horizontalAdvance(liste->itemText(i))) * TWIPS_PRO_PIXEL);
-    liste->view()->setMinimumWidth(static_cast<int>(std::nearbyint(double(w + 10) / 12.7)));
-}
+// ---- rows of a window's own and waypoint lists ----
 
 void Rechnerfenster::kopfbereich(QWidget* inhalt)
 {
@@ -511,46 +417,9 @@ QComboBox* Rechnerfenster::wegpunktliste(const QString& text, Maskenfeld* breite
     liste->setMinimumContentsLength(14);
     eigeneZeile(text, liste);
     Wegpunktliste_anmelden(liste);
-    m_felder.append(liste);
-    liste->installEventFilter(this);
-
-    auto* loescher = new Wahlloescher(liste);
-    for (QLineEdit* f : {static_cast<QLineEdit*>(breite), static_cast<QLineEdit*>(laenge)})
-        if (f) f->installEventFilter(loescher);
-    for (Hemisphaere* h : {vzPhi, vzLambda})
-        if (h) connect(h, &Hemisphaere::umgeschaltet, liste, [liste] { liste->setCurrentIndex(-1); });
-
-    connect(liste, &QComboBox::currentIndexChanged, this, [=, this](int i) {
-        if (i < 0) return;
-        Fehlerfalle(QStringLiteral(" cboWegpunkt_Click"), [&] {
-            const QStringList satz = liste->itemData(i).toStringList();
-            if (satz.size() < 4) return;
-            // A letter other than the two of its hemisphere would leave the toggle stuck.
-            if (breite) breite->setzen(satz[0]);
-            if (vzPhi && (satz[1] == QLatin1String("N") || satz[1] == QLatin1String("S"))) vzPhi->setzen(satz[1]);
-            if (laenge) laenge->setzen(satz[2]);
-            if (vzLambda && (satz[3] == QLatin1String("E") || satz[3] == QLatin1String("W")))
-                vzLambda->setzen(satz[3]);
-            ergebnisseZuruecksetzen();
-        }, this);
-    });
+    feldAnmelden(liste);
+    wegpunkteBinden(liste, breite, vzPhi, laenge, vzLambda, [this] { ergebnisseZuruecksetzen(); });
     return liste;
-}
-
-void Rechnerfenster::wegpunkteLesen(QComboBox* liste)
-{
-    {
-        const QSignalBlocker sperre(liste);
-        liste->clear();
-        Wegpunkte_lesen(liste);
-        // Each entry keeps its own record: a later read by another window rebuilds the shared list.
-        const auto& wp = Wegpunktliste();
-        for (int i = 0; i < liste->count() && i < wp.size(); ++i)
-            liste->setItemData(i, QStringList{wp[i].Breite, wp[i].VzPhi, wp[i].Laenge, wp[i].VzLambda});
-        liste->setCurrentIndex(-1);
-    }
-    Liste_Breite_anpassen(liste, this);
-    Listeneintrag_waehlen(liste, Einstellungen().Wegpunkt);
 }
 
 }  // namespace pelagrix

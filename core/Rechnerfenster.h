@@ -42,11 +42,38 @@
 //       Hemisphaere* m_vz;
 //       QLabel* m_kimm;
 //   };
+//
+// A window whose layout does not fit the grid (lines side by side, a chart beside a panel) sits on
+// the form frame below the calculator frame (core/Formfenster.h): it lays out its own widgets and
+// declares to the frame which of them are its fields, its default and closing buttons and its
+// commands; Enter, Escape, the traps, help and the protocol record then work as everywhere.
+//
+//   class frmTafel : public Formfenster {
+//   public:
+//       explicit frmTafel(Hauptfensterdienste& d, QWidget* eltern = nullptr)
+//           : Formfenster(d, QStringLiteral("frmTafel"), eltern)
+//       {
+//           auto* gitter = new QGridLayout(this);
+//           for (int i = 0; i < 2; ++i) {                             // one row per line, from a table
+//               m_hoehe[i] = new Zahlenfeld(feld::Hoehe, this);
+//               gitter->addWidget(m_hoehe[i], i, 0);
+//               feldAnmelden(m_hoehe[i], [this] { m_summe->setText("---"); });  // the change rule
+//           }
+//           auto* rechne = befehlsknopf(QStringLiteral("&Rechne"), {}, [this] {
+//               falle(QStringLiteral(" cmdRechne_Click"), [this] { rechnen(); });   // message 100 on a throw
+//           });
+//           standardknopfSetzen(rechne);                               // Enter; Escape closes:
+//           gitter->addWidget(rechne, 0, 1);
+//           gitter->addWidget(schliessenknopf(), 1, 1);
+//           gitter->addWidget(hilfeknopf(), 2, 1);
+//           // a record: falle(" cmdProtokoll_Click", [&] { protokollSchreiben(titel, zeilen); });
+//       }
+//   };
 
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
-#include "core/Werkzeugfenster.h"
+#include "core/Formfenster.h"
 #include "core/modProtokollsatz.h"
 
 #include <QList>
@@ -62,10 +89,7 @@ class QVBoxLayout;
 
 namespace pelagrix {
 
-// Widens the drop-down part of a list so that its longest entry fits (in the window's font).
-void Liste_Breite_anpassen(QComboBox* liste, QWidget* fenster);
-
-class Rechnerfenster : public Werkzeugfenster {
+class Rechnerfenster : public Formfenster {
     Q_OBJECT
 public:
     Rechnerfenster(Hauptfensterdienste& dienste, const QString& abschnitt, QWidget* eltern = nullptr);
@@ -171,21 +195,15 @@ protected:
     // laden() with wegpunkteLesen().
     QComboBox* wegpunktliste(const QString& beschriftung, Maskenfeld* breite, Hemisphaere* vzPhi,
                              Maskenfeld* laenge, Hemisphaere* vzLambda);
-    // Wegpunkte_lesen into the list, drop-down widened (Liste_Breite_anpassen), then the default
-    // waypoint (setting "Wegpunkt") chosen as a click would choose it, filling the position; an
-    // index outside the list leaves no entry chosen.
-    void wegpunkteLesen(QComboBox* liste);
 
-    void fokusSetzen() override;
     void rahmenLaden() override;
     void rahmenGeschlossen() override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
+    // A stored switch ("1" checked, "0" not); anything but a whole number throws, so that the
+    // window fails its opening (" Form_Load").
+    static bool Schalterzustand(const QString& text);
 
 private:
-    void feldAnmelden(QWidget* feld, const QString& beschriftung, QWidget* zeilenInhalt);
-    // Enter presses "&Berechnen", Escape "&Schließen"; true when the key was one of them.
-    bool tasteBefehl(int taste);
+    void zeileAnmelden(QWidget* feld, const QString& beschriftung, QWidget* zeilenInhalt);
 
     QGridLayout* m_eingaben;
     QGroupBox* m_ergebnisRahmen;
@@ -195,7 +213,6 @@ private:
     QPushButton* m_protokoll;
     QPushButton* m_schliessen;
     QList<QLabel*> m_ergebnisse;
-    QList<QWidget*> m_felder;
     struct Zeile {
         QWidget* feld;
         QString beschriftung;

@@ -4,6 +4,7 @@
 // What the dialog decides (the save check, the order of the writes, list selections, the arrow
 // keys of the tables) lives in modOptionenpruefung.h.
 
+#include "core/Formfenster.h"
 #include "utilities/modOptionenpruefung.h"
 
 #include <QDialog>
@@ -21,6 +22,9 @@ namespace pelagrix {
 
 class Hauptfensterdienste;
 class Zahlenfeld;
+
+// The property of a table box that holds its place in the table (0 .. TABELLENKURSE - 1).
+inline constexpr const char* OPTIONEN_TABELLENINDEX = "pelagrixTabellenindex";
 
 class frmOptionen : public QDialog {
     Q_OBJECT
@@ -80,6 +84,7 @@ private:
     void dateiWaehlen(QLineEdit* box, const QString& filter);
 
     Hauptfensterdienste& m_dienste;
+    Befehlstasten m_tasten;
     QTabWidget* m_reiter;
     std::array<QLineEdit*, TABELLENKURSE> m_abl{};
     std::array<QLineEdit*, TABELLENKURSE> m_steuer{};

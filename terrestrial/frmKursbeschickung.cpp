@@ -17,20 +17,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <stdexcept>
 
 namespace pelagrix {
 
 namespace {
-
-// A check-box state from the settings ("1" checked, "0" not); anything but a whole number fails
-// the opening.
-bool Schalterzustand(const QString& text)
-{
-    double v = 0;
-    if (!Zahl_lesen(U8(text), v) || v != Fix(v)) throw std::invalid_argument("Schalterzustand ist keine ganze Zahl");
-    return v != 0;
-}
 
 QString Ohne_Kuerzel(QString text)
 {

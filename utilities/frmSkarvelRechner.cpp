@@ -78,7 +78,7 @@ void Zelle(QTableWidget* t, int zeile, int spalte, const QString& text)
 }  // namespace
 
 frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* eltern)
-    : Werkzeugfenster(dienste, QStringLiteral("frmSkarvelRechner"), eltern)
+    : Formfenster(dienste, QStringLiteral("frmSkarvelRechner"), eltern)
 {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(10, 10, 10, 10);
@@ -95,7 +95,7 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
         m_modus[i]->setAutoDefault(false);
         // A Tab stop of its own, chosen with the space bar; typing goes back to the entry box.
         m_modus[i]->setFocusPolicy(Qt::StrongFocus);
-        m_modus[i]->installEventFilter(this);
+        feldAnmelden(m_modus[i]);
         gruppe->addButton(m_modus[i]);
         modi->addWidget(m_modus[i]);
         connect(m_modus[i], &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -130,7 +130,7 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
     for (Maskenfeld* m : {m_winkel, m_zeit}) {
         m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m->setFixedWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("0000°00,0'")) + 16);
-        m->installEventFilter(this);
+        feldAnmelden(m);
         eingabe->addWidget(m);
     }
     m_zeit->hide();
@@ -181,21 +181,14 @@ frmSkarvelRechner::frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* elte
     rechts->addWidget(m_summe);
     rechts->addStretch(1);
 
-    // Close and help.
+    // Close and help; Enter is the machine's "=", so the window has no default button.
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
-    m_schliessen = Befehlsknopf(QStringLiteral("Schließen"), this);
+    m_schliessen = schliessenknopf(QStringLiteral("Schließen"));
     m_schliessen->setAutoDefault(false);
     unten->addWidget(m_schliessen);
-    auto* hilfe = Hilfeknopf(this);
-    unten->addWidget(hilfe);
+    unten->addWidget(hilfeknopf());
     haupt->addLayout(unten);
-
-    connect(m_schliessen, &QPushButton::clicked, this, [this] {
-        if (rahmen()) rahmen()->close();
-        else close();
-    });
-    connect(hilfe, &QToolButton::clicked, this, [this] { Hilfe_zeigen(hilfethema()); });
 
     anzeigen();
 }
@@ -231,7 +224,7 @@ void frmSkarvelRechner::Option1_Click(int index)
 
 void frmSkarvelRechner::Command1_Click(int index)
 {
-    Fehlerfalle(QStringLiteral(" Command1_Click"), [&] {
+    falle(QStringLiteral(" Command1_Click"), [&] {
         Maskenfeld* box = eingabe();
         if (!box->hasFocus()) {
             box->setFocus(Qt::OtherFocusReason);
@@ -253,7 +246,7 @@ void frmSkarvelRechner::Command1_Click(int index)
         case LOESCHEN: taste(SkarvelTaste::Loeschen); break;
         default: break;
         }
-    }, this);
+    });
 }
 
 void frmSkarvelRechner::tippen(int taste, const QString& text)
@@ -306,17 +299,9 @@ void frmSkarvelRechner::anzeigen()
 
 bool frmSkarvelRechner::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::KeyPress && (objekt == m_modus[0] || objekt == m_modus[1])
-        && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
-        m_schliessen->click();
-        return true;
-    }
+    // Escape reaches "Schließen" through the frame.
     if (ereignis->type() == QEvent::KeyPress && (objekt == m_winkel || objekt == m_zeit)) {
         const auto* k = static_cast<QKeyEvent*>(ereignis);
-        if (k->key() == Qt::Key_Escape) {
-            m_schliessen->click();
-            return true;
-        }
         const bool befehl = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         std::optional<SkarvelTaste> t;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) t = SkarvelTaste::Gleich;
@@ -325,7 +310,7 @@ bool frmSkarvelRechner::eventFilter(QObject* objekt, QEvent* ereignis)
         else if (befehl && k->text() == QLatin1String("-")) t = SkarvelTaste::Minus;
         if (t) {
             const SkarvelTaste taste = *t;
-            Fehlerfalle(QStringLiteral(" mskEingabe_KeyPress"), [&] { this->taste(taste); }, this);
+            falle(QStringLiteral(" mskEingabe_KeyPress"), [&] { this->taste(taste); });
             return true;
         }
         // Anything else that is not a digit has no place in the box; a fixed sign of the mask
@@ -337,7 +322,7 @@ bool frmSkarvelRechner::eventFilter(QObject* objekt, QEvent* ereignis)
         if (text.size() == 1 && c.unicode() >= 32 && c != QChar(127) && !c.isDigit() && !maskenzeichen && befehl)
             Dialogdienst::instanz().piep();
     }
-    return Werkzeugfenster::eventFilter(objekt, ereignis);
+    return Formfenster::eventFilter(objekt, ereignis);
 }
 
 }  // namespace pelagrix

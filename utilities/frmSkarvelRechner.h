@@ -3,7 +3,7 @@
 // a day offset). The machine itself is the value type Skarvel (modSkarvel.h); the window types into
 // its entry box, passes the keys on and shows the entry, sign box, tape and total it reports.
 
-#include "core/Werkzeugfenster.h"
+#include "core/Formfenster.h"
 #include "utilities/modSkarvel.h"
 
 #include <array>
@@ -17,7 +17,7 @@ namespace pelagrix {
 
 class Maskenfeld;
 
-class frmSkarvelRechner : public Werkzeugfenster {
+class frmSkarvelRechner : public Formfenster {
     Q_OBJECT
 public:
     explicit frmSkarvelRechner(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);

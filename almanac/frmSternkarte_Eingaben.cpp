@@ -1,0 +1,227 @@
+// The input panel of the star chart: place, instant and zone, waypoint, the layers of the chart,
+// the object read-out and the sky's light, with the buttons; and reading it for "Anzeige". The
+// frame gives its keys and traps.
+
+#include "almanac/frmSternkarte.h"
+
+#include "core/Wegpunktlisten.h"
+
+#include "almanac/modAufUntergang.h"
+#include "almanac/modSternkarte.h"
+#include "core/Eingabefelder.h"
+#include "core/Einheitklick.h"
+#include "core/Feldarten.h"
+#include "core/Formatierung.h"
+#include "core/modFehlerbehandlung.h"
+#include "core/Symbole.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace pelagrix {
+
+void frmSternkarte::panelAufbauen()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Frame1"));
+    auto* spalte = new QVBoxLayout(m_panel);
+    spalte->setContentsMargins(4, 2, 4, 2);
+    spalte->setSpacing(4);
+
+    auto* gitter = new QGridLayout;
+    gitter->setHorizontalSpacing(6);
+    gitter->setVerticalSpacing(3);
+    auto zeile = [&](const QString& text, QWidget* feld, QWidget* zusatz = nullptr, QWidget* zusatz2 = nullptr,
+                     QWidget* zusatz3 = nullptr) {
+        const int z = gitter->rowCount();
+        auto* l = new QLabel(text, m_panel);
+        l->setBuddy(feld);
+        gitter->addWidget(l, z, 0);
+        auto* reihe = new QHBoxLayout;
+        reihe->setSpacing(3);
+        reihe->addWidget(feld);
+        for (QWidget* w : {zusatz, zusatz2, zusatz3})
+            if (w) reihe->addWidget(w);
+        reihe->addStretch();
+        gitter->addLayout(reihe, z, 1);
+        feldAnmelden(feld);
+    };
+    auto maske = [&](int i, const QString& m) {
+        auto* f = new Maskenfeld(m, m_panel);
+        f->setObjectName(QStringLiteral("mskEingabe%1").arg(i));
+        f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(m.size() + 1, '0')) + 8);
+        m_msk[std::size_t(i)] = f;
+        return f;
+    };
+
+    maske(0, feld::Datum);
+    zeile(QStringLiteral("Datum"), m_msk[0]);
+
+    maske(1, feld::Uhrzeit_s);
+    m_utc = new Zahlenfeld(feld::Zeitversatz, m_panel);
+    m_utc->setObjectName(QStringLiteral("txtUTC"));
+    m_utc->setFixedWidth(m_utc->fontMetrics().horizontalAdvance(QStringLiteral("-12,5")) + 10);
+    m_utc->setToolTip(QStringLiteral("Zeitzone: Unterschied der Uhrzeit zu UTC in Stunden"));
+    auto* stunden = new QLabel(QStringLiteral("h"), m_panel);
+    Einheit_verbinden(stunden, m_utc);
+    zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc, stunden);
+    feldAnmelden(m_utc);
+
+    maske(2, feld::Breite);
+    m_vzPhi = new Hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), m_panel);
+    m_vzPhi->setObjectName(QStringLiteral("txtVzPhi"));
+    zeile(QStringLiteral("Breite φ"), m_msk[2], m_vzPhi);
+
+    maske(3, feld::Laenge);
+    m_vzLambda = new Hemisphaere(QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("E"), m_panel);
+    m_vzLambda->setObjectName(QStringLiteral("txtVzLambda"));
+    zeile(QStringLiteral("Länge λ"), m_msk[3], m_vzLambda);
+
+    m_wegpunkt = new QComboBox(m_panel);
+    m_wegpunkt->setObjectName(QStringLiteral("cboWegpunkt"));
+    Wegpunktliste_anmelden(m_wegpunkt);
+    m_wegpunkt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_wegpunkt->setMinimumContentsLength(11);
+    zeile(QStringLiteral("Wegpunkt"), m_wegpunkt);
+    spalte->addLayout(gitter);
+
+    auto schalter = [&](const QString& name, const QString& text) {
+        auto* c = new QCheckBox(text, m_panel);
+        c->setObjectName(name);
+        feldAnmelden(c);
+        return c;
+    };
+    m_horizont = schalter(QStringLiteral("ChkHorizont"), QStringLiteral("Horizontgitter"));
+    m_fadenK = schalter(QStringLiteral("chkFadenK"), QStringLiteral("Fadenkreuz"));
+    m_sternB = schalter(QStringLiteral("chkSternB"), QStringLiteral("Sternbilder"));
+    m_sternBN = schalter(QStringLiteral("chkSternB_N"), QStringLiteral("Namen der Sternbilder"));
+    m_navi = schalter(QStringLiteral("chkNavi"), QStringLiteral("Navigationssterne"));
+    auto* schalterspalte = new QVBoxLayout;
+    schalterspalte->setSpacing(0);
+    for (QCheckBox* c : {m_horizont, m_fadenK, m_sternB, m_sternBN, m_navi}) schalterspalte->addWidget(c);
+    spalte->addLayout(schalterspalte);
+
+    auto* info = new QGroupBox(QStringLiteral(" Info "), m_panel);
+    info->setObjectName(QStringLiteral("Frame2"));
+    auto* infoSpalte = new QVBoxLayout(info);
+    infoSpalte->setContentsMargins(6, 2, 6, 4);
+    infoSpalte->setSpacing(0);
+    const int zeilenhoehe = fontMetrics().lineSpacing();
+    for (std::size_t i = 0; i < m_info.size(); ++i) {
+        auto* l = new QLabel(m_panel);
+        l->setObjectName(QStringLiteral("lblInfo%1").arg(i));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (i == 0) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+            l->setFixedHeight(QFontMetrics(f).lineSpacing() * 2);
+        } else {
+            l->setFixedHeight(zeilenhoehe);
+        }
+        m_info[i] = l;
+    }
+    // lblInfo(5), the number in the nautical almanac, belongs under the name and magnitude.
+    for (std::size_t i : {0u, 1u, 2u, 5u, 3u, 4u}) infoSpalte->addWidget(m_info[i]);
+    spalte->addWidget(info);
+
+    auto* licht = new QGroupBox(m_panel);
+    licht->setObjectName(QStringLiteral("Frame3"));
+    auto* lichtSpalte = new QVBoxLayout(licht);
+    lichtSpalte->setContentsMargins(6, 3, 6, 3);
+    m_label8 = new QLabel(licht);
+    m_label8->setObjectName(QStringLiteral("Label8"));
+    QFont fett = m_label8->font();
+    fett.setBold(true);
+    m_label8->setFont(fett);
+    m_label8->setAlignment(Qt::AlignCenter);
+    lichtSpalte->addWidget(m_label8);
+    spalte->addWidget(licht);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(6);
+    m_anzeige = new QPushButton(QStringLiteral("Anzeige"), m_panel);
+    m_anzeige->setObjectName(QStringLiteral("Command1"));
+    standardknopfSetzen(m_anzeige);
+    m_schliessen = schliessenknopf(new QPushButton(QStringLiteral("Schließen"), m_panel));
+    m_schliessen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    m_hilfe = hilfeknopf(m_panel);
+    m_hilfe->setObjectName(QStringLiteral("cmdHilfe"));
+    knoepfe->addWidget(m_anzeige);
+    knoepfe->addWidget(m_schliessen);
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_hilfe);
+    spalte->addLayout(knoepfe);
+    feldAnmelden(m_anzeige);
+    feldAnmelden(m_schliessen);
+
+    // The panel keeps one size; the labels' changing texts must not move the boxes.
+    m_panel->setFixedSize(m_panel->sizeHint());
+
+    connect(m_anzeige, &QPushButton::clicked, this, &frmSternkarte::Command1_Click);
+    wegpunkteBinden(m_wegpunkt, m_msk[2], m_vzPhi, m_msk[3], m_vzLambda);
+
+    connect(m_horizont, &QCheckBox::toggled, this, [this](bool an) {
+        if (m_laden) return;
+        if (an && m_karte) m_bild->anhaengen(Elemente_Horizontgitter());
+        else neuZeichnen();
+    });
+    connect(m_sternB, &QCheckBox::toggled, this, [this] {
+        if (!m_laden) neuZeichnen();
+    });
+    connect(m_sternBN, &QCheckBox::toggled, this, [this] { ebeneUmgeschaltet(m_sternBN, &Elemente_Sternbildnamen); });
+    connect(m_navi, &QCheckBox::toggled, this, [this] { ebeneUmgeschaltet(m_navi, &Elemente_Navigationsnamen); });
+    connect(m_fadenK, &QCheckBox::toggled, this, [this](bool an) {
+        if (an) m_bild->fadenkreuzSetzen(Fadenkreuz_Anfang());
+        m_bild->fadenkreuzZeigen(an);
+    });
+}
+
+void frmSternkarte::Command1_Click()
+{
+    falle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); });
+}
+
+void frmSternkarte::anzeigen()
+{
+    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
+        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
+        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
+
+    // Each box reached by the checks shows the completed text that was read.
+    using F = SternkartenFeld;
+    const F f = l.Fehler;
+    if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
+    if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
+    if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
+
+    if (f != F::Keins) {
+        QLineEdit* feld = f == F::Datum ? m_msk[0]
+            : f == F::Uhrzeit           ? m_msk[1]
+            : f == F::Breite            ? m_msk[2]
+            : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
+                                        : m_utc;
+        Fehlermeldung(1, Text(l.Feldname), this);
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return;
+    }
+    if (Almanach_Jahresmeldung_faellig(l.Eingabe.Jahr)) Fehlermeldung(7, {}, this);
+
+    for (QLabel* i : m_info) i->clear();
+    auto karte = std::make_unique<Sternkarte>(Sternkarte_berechnen(l.Eingabe));
+    m_karte = std::move(karte);
+    m_label8->setText(Text(Himmel_nach_Sonnenhoehe(m_karte->Katalog[STERNKARTE_ERSTER_KOERPER].Hoehe).Text));
+    neuZeichnen();
+}
+
+}  // namespace pelagrix
