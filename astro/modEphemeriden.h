@@ -18,7 +18,12 @@
 // The engine checks nothing: instants outside 1950..2050, a 31st of a 30-day month or a UT1 below
 // 0 or from 24 h on are computed as given. The range message is the windows' business.
 //
-// Standard library only, so that anything can link it.
+// Two almanacs stand behind these operations: the program's own formulas ("Standard", described
+// here) and the precise one ("Genau", modGenauerAlmanach.h), chosen once with Almanach_waehlen.
+// The precise one writes the same result fields; the series workspace, the fundamental arguments
+// and Ephem_Planet_Geo belong to the standard formulas alone.
+//
+// Standard library and ERFA only, so that anything can link it.
 
 #include <array>
 #include <string_view>
