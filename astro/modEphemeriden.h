@@ -19,7 +19,12 @@
 // 0 or from 24 h on are computed as given. Whether the range message is due is asked here
 // (Almanach_Jahresmeldung_faellig); showing it is the windows' business.
 //
-// Standard library only, so that anything can link it.
+// Two almanacs stand behind these operations: the program's own formulas ("Standard", described
+// here) and the precise one ("Genau", modGenauerAlmanach.h), chosen once with Almanach_waehlen.
+// The precise one writes the same result fields; the series workspace, the fundamental arguments
+// and Ephem_Planet_Geo belong to the standard formulas alone.
+//
+// Standard library and ERFA only, so that anything can link it.
 
 #include <array>
 #include <string_view>
