@@ -85,12 +85,8 @@ bool frmOrt_2H::Standlinien_speichern(const QString& pfad)
         if (rahmen()) rahmen()->setWindowTitle(titel);
         return true;
     }
-    Meldung m;
-    m.titel = QStringLiteral("Pelagrix");
-    m.text = QStringLiteral("Die Standlinien konnten nicht gespeichert werden. Grund: ") + grund;
-    m.symbol = Symbol::Warnung;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(this, m);
+    const QString text = QStringLiteral("Die Standlinien konnten nicht gespeichert werden. Grund: ") + grund;
+    Dialogdienst::instanz().meldung(this, {QStringLiteral("Pelagrix"), text, Symbol::Warnung, Ok});
     return false;
 }
 

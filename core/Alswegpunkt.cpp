@@ -45,12 +45,7 @@ private:
 
 void Warnen(QWidget* eltern, const QString& text, Symbol symbol = Symbol::Warnung)
 {
-    Meldung m;
-    m.titel = QStringLiteral("Pelagrix");
-    m.text = text;
-    m.symbol = symbol;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(eltern, m);
+    Dialogdienst::instanz().meldung(eltern, {QStringLiteral("Pelagrix"), text, symbol, Ok});
 }
 
 }  // namespace

@@ -56,12 +56,7 @@ QString Gpx_oeffnen_fragen(QWidget* eltern, const QString& titel)
 
 void Gpx_warnen(QWidget* eltern, const QString& text)
 {
-    Meldung m;
-    m.titel = QStringLiteral("Pelagrix");
-    m.text = text;
-    m.symbol = Symbol::Warnung;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(eltern, m);
+    Dialogdienst::instanz().meldung(eltern, {QStringLiteral("Pelagrix"), text, Symbol::Warnung, Ok});
 }
 
 bool Gpx_speichern(QWidget* eltern, const QString& pfad, const QByteArray& bytes)

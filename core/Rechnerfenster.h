@@ -69,6 +69,37 @@
 //           // a record: falle(" cmdProtokoll_Click", [&] { protokollSchreiben(titel, zeilen); });
 //       }
 //   };
+//
+// A drawing window (core/Zeichenfenster.h) is nothing but its drawing: a Zeichenbild with one
+// render() that paints the screen, the printed page and the PNG, SVG and PDF pictures; the frame
+// keeps it square and centred within the window's size limits and gives it the context menu
+// "Als Bild speichern..." / "Drucken...". A window with fields and a drawing (the limiting courses,
+// the star chart) puts a Zeichenbild into its own layout instead.
+//
+//   class Kursbild : public Zeichenbild {
+//   public:
+//       void zeigen(double kurs) { m_kurs = kurs; update(); }
+//       void render(QPainter& p, const QRectF& ziel) const override
+//       {
+//           p.fillRect(ziel, Qt::white);                        // everything scales with ziel
+//           const QPointF mitte = ziel.center();
+//           const double r = ziel.width() / 2 * 0.8, a = qDegreesToRadians(m_kurs);
+//           p.drawLine(mitte, mitte + QPointF(r * std::sin(a), -r * std::cos(a)));
+//       }
+//   private:
+//       double m_kurs = 0;
+//   };
+//   class frmKursbild : public Zeichenfenster {
+//   public:
+//       explicit frmKursbild(Hauptfensterdienste& d, QWidget* eltern = nullptr)
+//           : Zeichenfenster(d, QStringLiteral("frmKursbild"), {131, 150, 631, 650, 5650, 5940}, eltern)
+//       {
+//           bildSetzen(m_bild = new Kursbild);                  // size limits in pixels, opening size in twips
+//           m_bild->werteSetzen([] { return QStringLiteral("KdW 045°"); });  // the caption's key values
+//       }
+//   private:
+//       Kursbild* m_bild;
+//   };
 
 #include "core/Eingabefelder.h"
 #include "core/Feldarten.h"

@@ -148,12 +148,8 @@ void Zeichenbild::Als_Bild_speichern()
             Einstellung_speichern(ordnerAbschnitt(), ordnerSchluessel(), QFileInfo(pfad).absolutePath());
             return;
         }
-        Meldung m;
-        m.titel = QStringLiteral("Pelagrix");
-        m.text = QStringLiteral("Das Bild konnte nicht gespeichert werden. Grund: ") + grund;
-        m.symbol = Symbol::Warnung;
-        m.knoepfe = Ok;
-        Dialogdienst::instanz().meldung(this, m);
+        const QString text = QStringLiteral("Das Bild konnte nicht gespeichert werden. Grund: ") + grund;
+        Dialogdienst::instanz().meldung(this, {QStringLiteral("Pelagrix"), text, Symbol::Warnung, Ok});
     }, this);
 }
 

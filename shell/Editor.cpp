@@ -224,12 +224,7 @@ bool Editor::schreiben(const QString& pfad)
 
 void Editor::dateifehlerMelden(const QString& text, Symbol symbol)
 {
-    Meldung m;
-    m.titel = TITEL;
-    m.text = text;
-    m.symbol = symbol;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(this, m);
+    Dialogdienst::instanz().meldung(this, {TITEL, text, symbol, Ok});
 }
 
 void Editor::textSetzen(QList<QString>&& zeilen)

@@ -79,12 +79,8 @@ void frmMain::statusleisteBauen()
 void frmMain::Zeitzoneninformation_zeigen()
 {
     const Zeitzoneninfo z = Zeitzone_ermitteln(aktuelleZone(), m_jetzt());
-    Meldung m;
-    m.titel = QStringLiteral("Zeitzoneninformation");
-    m.text = z.Zeitzonen_Text;
-    m.symbol = Symbol::Information;
-    m.knoepfe = Ok;
-    Dialogdienst::instanz().meldung(this, m);
+    Dialogdienst::instanz().meldung(this,
+                                   {QStringLiteral("Zeitzoneninformation"), z.Zeitzonen_Text, Symbol::Information, Ok});
 }
 
 void frmMain::Uhr_setzen(const QTimeZone& zone, std::function<QDateTime()> jetzt)

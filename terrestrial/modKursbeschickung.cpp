@@ -95,8 +95,8 @@ Kursbeschickung_Ausgang Kursbeschickung_Berechnen(const Kursbeschickung_Eingabe&
     Kursbeschickung_Ausgang a;
     try {
         const auto& f = e.felder;
-        const auto kurs = [&](int i) { return Kurs_runden(Ganze_Zahl_lesen(f[static_cast<std::size_t>(i)])); };
-        const auto korrektur = [&](int i) { return Ganze_Zahl_lesen(f[static_cast<std::size_t>(i)]); };
+        const auto kurs = [&](int i) { return Richtungsfeld_lesen(f[static_cast<std::size_t>(i)]); };
+        const auto korrektur = [&](int i) { return Korrekturfeld_lesen(f[static_cast<std::size_t>(i)]); };
         Kurswerte w;
         w.MgK = kurs(FELD_MGK);
         w.Abl = korrektur(FELD_ABL);
@@ -107,11 +107,7 @@ Kursbeschickung_Ausgang Kursbeschickung_Berechnen(const Kursbeschickung_Eingabe&
         w.KdW = kurs(FELD_KDW);
         w.BS = korrektur(FELD_BS);
         w.KueG = kurs(FELD_KUEG);
-        if (e.missweisungAusEinstellung) {
-            double mw = 0.0;
-            if (!Zahl_lesen(e.mwWert, mw)) throw std::invalid_argument("Mw Wert ist keine Zahl");
-            w.Mw = Ganze_Zahl(mw);
-        }
+        if (e.missweisungAusEinstellung) w.Mw = Missweisung_aus_Einstellung(e.mwWert);
 
         const Kursrechnung r =
             Kurskette(w, e.gegeben, e.ablenkungAusTabelle, e.ablenkungstabelle, e.steuertabelle);

@@ -48,8 +48,8 @@ Peilung_Ausgang Peilung_Berechnen(const Peilung_Eingabe& e)
     Peilung_Ausgang a;
     try {
         const auto& f = e.felder;
-        const auto richtung = [&](int i) { return Kurs_runden(Ganze_Zahl_lesen(f[static_cast<std::size_t>(i)])); };
-        const auto korrektur = [&](int i) { return Ganze_Zahl_lesen(f[static_cast<std::size_t>(i)]); };
+        const auto richtung = [&](int i) { return Richtungsfeld_lesen(f[static_cast<std::size_t>(i)]); };
+        const auto korrektur = [&](int i) { return Korrekturfeld_lesen(f[static_cast<std::size_t>(i)]); };
         Peilungswerte w;
         w.SP = richtung(FELD_SP);
         w.MgK = richtung(FELD_PEIL_MGK);
@@ -58,11 +58,7 @@ Peilung_Ausgang Peilung_Berechnen(const Peilung_Eingabe& e)
         w.mwP = richtung(FELD_MWP);
         w.Mw = korrektur(FELD_PEIL_MW);
         w.rwP = richtung(FELD_RWP);
-        if (e.missweisungAusEinstellung) {
-            double mw = 0.0;
-            if (!Zahl_lesen(e.mwWert, mw)) throw std::invalid_argument("Mw Wert ist keine Zahl");
-            w.Mw = Ganze_Zahl(mw);
-        }
+        if (e.missweisungAusEinstellung) w.Mw = Missweisung_aus_Einstellung(e.mwWert);
         const Peilungsrechnung r = Peilungskette(w, e.gegeben, e.ablenkungAusTabelle, e.ablenkungstabelle);
         if (r.ablenkungFehlt) a.meldungen.push_back({9, "", ""});
         const Peilungswerte& p = r.werte;

@@ -29,6 +29,15 @@ double Ganze_Zahl_lesen(const std::string& text)
     return Ganze_Zahl(v);
 }
 
+double Richtungsfeld_lesen(const std::string& text) { return Kurs_runden(Ganze_Zahl_lesen(text)); }
+
+double Missweisung_aus_Einstellung(const std::string& wert)
+{
+    double mw = 0.0;
+    if (!Zahl_lesen(wert, mw)) throw std::invalid_argument("Mw Wert ist keine Zahl");
+    return Ganze_Zahl(mw);
+}
+
 double Kurs_runden(double kurs)
 {
     Endlicher_Wert(kurs);

@@ -16,6 +16,15 @@ double Ganze_Zahl(double wert);
 // a text that is not numeric (a lone "+" or "-") throws std::invalid_argument.
 double Ganze_Zahl_lesen(const std::string& text);
 
+// The fields of the course and bearing chains: a direction box read as a whole degree through
+// N(x), a correction box (deviation, variation, leeway) as a whole number.
+double Richtungsfeld_lesen(const std::string& text);
+inline double Korrekturfeld_lesen(const std::string& text) { return Ganze_Zahl_lesen(text); }
+
+// The variation of the options ("Mw Wert") where it replaces the box: a whole number; a text that
+// is not numeric throws std::invalid_argument.
+double Missweisung_aus_Einstellung(const std::string& wert);
+
 // N(x) of the course chain: Norm360, then rounded to a whole degree (half to even).
 // 359.5 and above therefore give 360, as the rule says.
 double Kurs_runden(double kurs);
