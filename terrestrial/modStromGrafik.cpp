@@ -18,6 +18,16 @@ Zeichenpunkt Nach_aussen(Zeichenpunkt a, Zeichenpunkt b, Zeichenpunkt c)
     return (r.x == 0 && r.y == 0) ? Zeichenpunkt{1, 0} : r;
 }
 
+// One side of the triangle from a to b: the line, the arrowhead at spitze for a shaft in the
+// direction winkel, and the label at its middle, pushed away from the third corner c.
+void Seite(Zeichnung& z, Zeichenpunkt a, Zeichenpunkt b, Zeichenpunkt c, Zeichenpunkt spitze, double winkel,
+           double pfeilwinkel, Zeichenfarbe farbe, int breite, const char* text)
+{
+    z.linie(a, b, farbe, breite);
+    Pfeil(z, spitze.x, spitze.y, winkel, pfeilwinkel, farbe, breite);
+    z.text(Mittelpunkt(a, b), text, farbe, Nach_aussen(a, b, c));
+}
+
 }  // namespace
 
 Zeichnung Strom_Massstab(const std::vector<Zeichenpunkt>& punkte)
@@ -44,17 +54,11 @@ Zeichnung Strom1(double FdW, double KdW, double StR, double StG, double KueG, do
     const Zeichenpunkt O{0, 0};
 
     Zeichnung z = Strom_Massstab({W, G});
-    z.linie(O, W, Zeichenfarbe::Blau, 3);
-    Pfeil(z, W.x, W.y, aW, 35, Zeichenfarbe::Blau, 3);
-    z.text(Mittelpunkt(O, W), "KdW, FdW", Zeichenfarbe::Blau, Nach_aussen(O, W, G));
+    Seite(z, O, W, G, W, aW, 35, Zeichenfarbe::Blau, 3, "KdW, FdW");
 
-    z.linie(W, G, Zeichenfarbe::Rot, 3);
-    Pfeil(z, G.x, G.y, aC, 35, Zeichenfarbe::Rot, 3);
-    z.text(Mittelpunkt(W, G), "StR, StG", Zeichenfarbe::Rot, Nach_aussen(W, G, O));
+    Seite(z, W, G, O, G, aC, 35, Zeichenfarbe::Rot, 3, "StR, StG");
 
-    z.linie(G, O, Zeichenfarbe::Gruen, 2);
-    Pfeil(z, G.x, G.y, aG, 20, Zeichenfarbe::Gruen, 2);
-    z.text(Mittelpunkt(G, O), "KüG, FüG", Zeichenfarbe::Gruen, Nach_aussen(G, O, W));
+    Seite(z, G, O, W, G, aG, 20, Zeichenfarbe::Gruen, 2, "KüG, FüG");
     return z;
 }
 
@@ -69,17 +73,11 @@ Zeichnung Strom2(double FdW, double KdW, double StR, double StG, double KueG, do
     const Zeichenpunkt O{0, 0};
 
     Zeichnung z = Strom_Massstab({W, C, G});
-    z.linie(O, C, Zeichenfarbe::Rot, 3);
-    Pfeil(z, C.x, C.y, aC, 35, Zeichenfarbe::Rot, 3);
-    z.text(Mittelpunkt(O, C), "StR, StG", Zeichenfarbe::Rot, Nach_aussen(O, C, G));
+    Seite(z, O, C, G, C, aC, 35, Zeichenfarbe::Rot, 3, "StR, StG");
 
-    z.linie(O, G, Zeichenfarbe::Gruen, 3);
-    Pfeil(z, G.x, G.y, aG, 35, Zeichenfarbe::Gruen, 3);
-    z.text(Mittelpunkt(O, G), "KüG, FüG", Zeichenfarbe::Gruen, Nach_aussen(O, G, C));
+    Seite(z, O, G, C, G, aG, 35, Zeichenfarbe::Gruen, 3, "KüG, FüG");
 
-    z.linie(C, G, Zeichenfarbe::Blau, 2);
-    Pfeil(z, G.x, G.y, aW, 20, Zeichenfarbe::Blau, 2);
-    z.text(Mittelpunkt(C, G), "KdW, FdW", Zeichenfarbe::Blau, Nach_aussen(C, G, O));
+    Seite(z, C, G, O, G, aW, 20, Zeichenfarbe::Blau, 2, "KdW, FdW");
     return z;
 }
 
