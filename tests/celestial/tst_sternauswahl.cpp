@@ -203,6 +203,10 @@ private slots:
             << std::vector{Koerper(10, 350, 40, 2), Koerper(11, 110.5, 40, 2), Koerper(12, 230, 40, 2),
                            Koerper(13, 300, 40, 2)}
             << 3 << "10,11,12";
+        QTest::newRow("die Lücke über 0° zählt mit")
+            << std::vector{Koerper(10, 0, 40, 2), Koerper(11, 130, 40, 2), Koerper(12, 240, 40, 2),
+                           Koerper(13, 135, 40, 2), Koerper(14, 255, 40, 2)}
+            << 3 << "10,11,12";
         QTest::newRow("vier um 90°") << std::vector{Koerper(20, 10, 40, 2), Koerper(21, 100, 40, 2),
                                                      Koerper(22, 145, 40, 2), Koerper(23, 190, 40, 2),
                                                      Koerper(24, 280, 40, 2)}
@@ -231,6 +235,10 @@ private slots:
             << std::vector{Koerper(73, 240, 40, 1), Koerper(71, 120, 40, 1), Koerper(70, 0, 40, 1),
                            Koerper(72, 120, 40, 1)}
             << 3 << "70,71,73";
+        QTest::newRow("Gleichstand zweier Dreiecke: die kleineren Nummern")
+            << std::vector{Koerper(90, 0, 40, 1), Koerper(80, 60, 40, 1), Koerper(91, 120, 40, 1),
+                           Koerper(81, 180, 40, 1), Koerper(92, 240, 40, 1), Koerper(82, 300, 40, 1)}
+            << 3 << "80,81,82";
         QTest::newRow("zu wenige") << std::vector{Koerper(80, 0, 40, 1), Koerper(81, 120, 40, 1),
                                                    Koerper(82, 240, 40, 1)}
                                    << 4 << "";
