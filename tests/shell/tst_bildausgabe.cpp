@@ -3,6 +3,7 @@
 // "&Datei" menu offers the picture while a drawing window is active.
 
 #include "support/Testumgebung.h"
+#include "support/Wegpunktdatei.h"
 
 #include "almanac/frmSternkarte.h"
 #include "celestial/frmBVGrafik.h"
@@ -39,9 +40,14 @@ QString Unterschrift(const QString& titel, const QString& werte)
 }
 
 // The star chart offers the waypoints of the data folder; without them it complains on opening.
-void Wegpunkte(const Testordner& o)
+const QStringList WEGPUNKTE = {Wegpunktzeile("Kiel", "54°19,2'", "N", "010°07,8'", "E")};
+
+// A drawing window in a shown area large enough for every one of them.
+Werkzeugfenster* Zeichnung_oeffnen(Fensterumgebung& u, const QString& name)
 {
-    o.datei(QStringLiteral("WP_Standard.txt"), {QStringLiteral("Kiel").leftJustified(30) + QStringLiteral("54°19,2'N 010°07,8'E")});
+    u.bereich.resize(1200, 800);
+    u.bereich.show();
+    return Ueber_Wegpunkten_oeffnen<Werkzeugfenster>(u, name, WEGPUNKTE);
 }
 
 // Feeds the window a drawing as its calculating window would.
@@ -157,7 +163,7 @@ struct Hauptumgebung {
     frmMain haupt;
     Hauptumgebung()
     {
-        Wegpunkte(ordner);
+        ordner.datei(QStringLiteral("WP_Standard.txt"), WEGPUNKTE);
         haupt.show();
     }
     void ausloesen(const QString& aktion)
@@ -184,10 +190,7 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QString, werte);
         Fensterumgebung u;
-        Wegpunkte(u.ordner);
-        u.bereich.resize(1200, 800);
-        u.bereich.show();
-        Werkzeugfenster* w = u.oeffnen(name);
+        Werkzeugfenster* w = Zeichnung_oeffnen(u, name);
         QVERIFY(w);
         Fuellen(w);
         QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.meldungen.value(0).text));
@@ -288,10 +291,7 @@ private slots:
         QFETCH(bool, nebenDerZeichnung);
         QFETCH(QStringList, eintraege);
         Fensterumgebung u;
-        Wegpunkte(u.ordner);
-        u.bereich.resize(1200, 800);
-        u.bereich.show();
-        Werkzeugfenster* w = u.oeffnen(name);
+        Werkzeugfenster* w = Zeichnung_oeffnen(u, name);
         QVERIFY(w);
         Zeichenbild* b = Zeichenbild_in(w);
         QVERIFY(b);
