@@ -6,6 +6,7 @@
 // their change rules, and waypoint lists bound to a position. Up/Down among the boxes and Tab in
 // reading order are the keyboard rules' (core/Tastaturregeln.h) and hold here unasked.
 
+#include "core/Uebung.h"
 #include "core/Werkzeugfenster.h"
 
 #include <QList>
@@ -56,6 +57,16 @@ public:
     // holding the protocol is asked first, and the editor shows the file after. Errors throw
     // (run it under falle()).
     static void Protokoll_schreiben(Hauptfensterdienste& dienste, const QString& titel, const QStringList& zeilen);
+
+    // ---- practice mode (core/Uebung.h) ----
+    // The window's practice declaration: its task cases and answered results; empty (the
+    // default) when the window has no practice mode.
+    virtual Uebungsbeschreibung uebung() { return {}; }
+    // Computes the results from the inputs as the window's command would (messages go through
+    // the dialog seam as always); true when the results stand.
+    virtual bool uebungRechnen() { return false; }
+    // The worked solution: the lines the window's protocol record would hold.
+    virtual QStringList uebungsloesung() const { return {}; }
 
 protected:
     // ---- buttons ----

@@ -321,6 +321,19 @@ void Rechnerfenster::cmdBerechnen_Click()
         }
 }
 
+bool Rechnerfenster::uebungRechnen()
+{
+    if (!falle(QStringLiteral(" cmdBerechnen_Click"), [this] { berechnen(); })) return false;
+    for (const QLabel* l : protokollPruefung())
+        if (l->text() == QLatin1String("---")) return false;
+    return true;
+}
+
+QStringList Rechnerfenster::uebungsloesung() const
+{
+    return protokollZeilen();
+}
+
 void Rechnerfenster::cmdProtokoll_Click()
 {
     falle(QStringLiteral(" cmdProtokoll_Click"), [this] {

@@ -137,6 +137,11 @@ public:
     // Every result label back to "---".
     void ergebnisseZuruecksetzen();
 
+    // Practice mode: "Berechnen" under its trap, true when no result reads "---"; the solution is
+    // the protocol record's lines.
+    bool uebungRechnen() override;
+    QStringList uebungsloesung() const override;
+
 protected:
     // ---- declaring the window (in the constructor) ----
     // A numeric text box: caption, unit beside it, Taste_Filter limits, initial text.
