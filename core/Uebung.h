@@ -63,4 +63,26 @@ struct Uebungsbeschreibung {
     bool leer() const { return faelle.isEmpty() || antworten.isEmpty(); }
 };
 
+// The cases of a level, in table order.
+inline QList<const Uebungsfall*> Uebungsfaelle(const Uebungsbeschreibung& b, Uebungsstufe stufe)
+{
+    QList<const Uebungsfall*> faelle;
+    for (const auto& f : b.faelle)
+        if (stufe == Uebungsstufe::Pruefung ? f.pruefung : f.grundlagen) faelle.append(&f);
+    return faelle;
+}
+
+// Sets task `nummer` of a level into the window's inputs: consecutive numbers go round the
+// level's cases (a sheet of ten covers them), the rest of the task comes from the number's
+// random source. The case set, or nullptr when the level has none.
+inline const Uebungsfall* Aufgabe_stellen(const Uebungsbeschreibung& b, std::uint32_t nummer, Uebungsstufe stufe)
+{
+    const auto faelle = Uebungsfaelle(b, stufe);
+    if (faelle.isEmpty()) return nullptr;
+    const Uebungsfall* fall = faelle[int(nummer % std::uint32_t(faelle.size()))];
+    Aufgabenzufall zufall(nummer, stufe);
+    if (fall->stellen) fall->stellen(zufall);
+    return fall;
+}
+
 }  // namespace pelagrix
