@@ -61,8 +61,10 @@ private slots:
             const bool gerechnet = f->uebungRechnen();
             const QString wo = QStringLiteral("%1 Aufgabe %2 (%3): %4")
                                    .arg(fenster).arg(nummer).arg(fall->name, Eingaben(f).join(QLatin1Char(' ')));
+            // The description is built before the check: only a message that is there can name it.
             QVERIFY2(u.dialoge.meldungen.isEmpty(),
-                     qPrintable(wo + " meldet: " + u.dialoge.meldungen.first().text));
+                     qPrintable(wo + " meldet: "
+                                + (u.dialoge.meldungen.isEmpty() ? QString() : u.dialoge.meldungen.first().text)));
             QVERIFY2(gerechnet, qPrintable(wo));
             for (const auto& a : b.antworten)
                 QVERIFY2(a.ergebnis->text() != QLatin1String("---") && !a.ergebnis->text().isEmpty(),
