@@ -19,6 +19,8 @@ public:
     QLabel* hr() const { return m_hr; }
     QLabel* az() const { return m_az; }
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void berechnen() override;
     QString protokollTitel() const override;
