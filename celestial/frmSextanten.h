@@ -29,6 +29,8 @@ public:
     QRadioButton* oberrand() const { return m_oberrand; }
     Sextantkoerper koerper() const { return m_koerper; }
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void berechnen() override;
     QString protokollTitel() const override;
