@@ -20,6 +20,8 @@ public:
     QRadioButton* suedmeridian() const { return m_sued; }
     QRadioButton* nordmeridian() const { return m_nord; }
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void berechnen() override;
     QString protokollTitel() const override;
