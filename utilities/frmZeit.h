@@ -32,6 +32,8 @@ public:
     // The mode buttons' handler: captions, shown rows, results reset, focus to the longitude.
     void Option_Click(Zeitmodus modus);
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void berechnen() override;
     QString protokollTitel() const override { return {}; }
