@@ -281,37 +281,61 @@ void frmOrt_2H::cmdGrafik_Click()
 
 // ---------------------------------------------------------------- protocol
 
+OrtProtokollTexte frmOrt_2H::protokolltexte() const
+{
+    OrtProtokollTexte t;
+    t.linien = m_n;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Linie& l = m_linie[k];
+        const StandlinienEingaben e = eingaben(int(k));
+        OrtProtokollLinie& p = t.linie[k];
+        p.datum = e.datum;
+        p.breite = e.breite;
+        p.breiteVz = e.breiteVz;
+        p.laenge = e.laenge;
+        p.laengeVz = e.laengeVz;
+        p.uhrzeit = e.uhrzeit;
+        p.gestirn = Gestirntext(e.gestirn);
+        p.sextant = e.sextant;
+        p.augeshoehe = e.augeshoehe;
+        p.index = e.index;
+        for (std::size_t z = 0; z < 7; ++z) p.ergebnisse[z] = U8(l.ergebnis[z]->text());
+    }
+    t.breite = U8(m_position[0]->text());
+    t.laenge = U8(m_position[1]->text());
+    t.bv = U8(m_position[2]->text());
+    return t;
+}
+
 void frmOrt_2H::cmdProtokoll_Click()
 {
     falle(QStringLiteral(" cmdProtokoll_Click"), [this] {
-        OrtProtokollTexte t;
-        t.linien = m_n;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const Linie& l = m_linie[k];
-            const StandlinienEingaben e = eingaben(int(k));
-            OrtProtokollLinie& p = t.linie[k];
-            p.datum = e.datum;
-            p.breite = e.breite;
-            p.breiteVz = e.breiteVz;
-            p.laenge = e.laenge;
-            p.laengeVz = e.laengeVz;
-            p.uhrzeit = e.uhrzeit;
-            p.gestirn = Gestirntext(e.gestirn);
-            p.sextant = e.sextant;
-            p.augeshoehe = e.augeshoehe;
-            p.index = e.index;
-            for (std::size_t z = 0; z < 7; ++z) p.ergebnisse[z] = U8(l.ergebnis[z]->text());
-        }
-        t.breite = U8(m_position[0]->text());
-        t.laenge = U8(m_position[1]->text());
-        t.bv = U8(m_position[2]->text());
-        const OrtProtokoll satz = Ort_Protokoll(t);
+        const OrtProtokoll satz = Ort_Protokoll(protokolltexte());
         if (satz.meldung != 0) {
             Fehlermeldung(satz.meldung, {}, this);
             return;
         }
         protokollSchreiben(Text(ORT_PROTOKOLLTITEL), Zeilen(satz.zeilen));
     });
+}
+
+// ---------------------------------------------------------------- practice
+
+bool frmOrt_2H::uebungRechnen()
+{
+    for (int k = 1; k <= m_n; ++k) cmdBerechnen_Click(k);
+    if (m_n == 2) cmdPosition2_Click();
+    if (m_n == 3) cmdPosition3_Click();
+    for (int i = 0; i < m_n; ++i)
+        for (const QLabel* l : m_linie[std::size_t(i)].ergebnis)
+            if (l->text() == KEIN_ERGEBNIS) return false;
+    return m_n < 2 || m_fix.berechnet;
+}
+
+QStringList frmOrt_2H::uebungsloesung() const
+{
+    const OrtProtokoll satz = Ort_Protokoll(protokolltexte());
+    return satz.meldung != 0 ? QStringList() : Zeilen(satz.zeilen);
 }
 
 // ---------------------------------------------------------------- keys

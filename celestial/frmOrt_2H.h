@@ -99,6 +99,11 @@ public:
     void aktiviert() override;
     void deaktiviert() override;
 
+    // Practice: the lines shown are reduced and the fix made from them, as their buttons would.
+    Uebungsbeschreibung uebung() override;
+    bool uebungRechnen() override;
+    QStringList uebungsloesung() const override;
+
 protected:
     void laden() override;
     void geschlossen() override;
@@ -127,6 +132,8 @@ private:
     StandlinienEingaben eingaben(int linie) const;
     void eingabenSetzen(int linie, const StandlinienEingaben& e);
     void Position_berechnen(int linien);
+    // The texts of the protocol record as the window stands.
+    OrtProtokollTexte protokolltexte() const;
     void fensterAnpassen();
 
     std::array<Linie, 3> m_linie;
