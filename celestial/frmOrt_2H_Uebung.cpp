@@ -117,7 +117,14 @@ Uebungsbeschreibung frmOrt_2H::uebung()
                     n.sekunden = int(ut - tage * 86400);
                     // A star or planet that does not suit is replaced by another of its kind.
                     gefunden = false;
-                    const bool imAlmanach = n.datum.year() >= 1950 && n.datum.year() <= 2050;
+                    bool imAlmanach = n.datum.year() >= 1950 && n.datum.year() <= 2050;
+                    // Stars and planets are taken in nautical twilight, with the horizon still
+                    // in sight and the sky dark enough.
+                    if (!f.tagsueber && i == 0 && imAlmanach) {
+                        Sichtung sonne = n;
+                        sonne.gestirn = 0;
+                        imAlmanach = Beobachten(sonne, phi, lambda) && sonne.hoehe <= -3 && sonne.hoehe >= -12;
+                    }
                     const int wahlen = f.sichten[std::size_t(i)] == Sichtart::Stern ? 40 : 4;
                     for (int w = 0; w < wahlen && !gefunden && imAlmanach; ++w) {
                         n.gestirn = Gestirn_ziehen(z, f.sichten[std::size_t(i)]);
