@@ -117,16 +117,16 @@ Uebungsbeschreibung frmOrt_2H::uebung()
                     n.sekunden = int(ut - tage * 86400);
                     // A star or planet that does not suit is replaced by another of its kind.
                     gefunden = false;
-                    bool imAlmanach = n.datum.year() >= 1950 && n.datum.year() <= 2050;
+                    bool moeglich = n.datum.year() >= 1950 && n.datum.year() <= 2050;
                     // Stars and planets are taken in nautical twilight, with the horizon still
                     // in sight and the sky dark enough.
-                    if (!f.tagsueber && i == 0 && imAlmanach) {
+                    if (!f.tagsueber && i == 0 && moeglich) {
                         Sichtung sonne = n;
                         sonne.gestirn = 0;
-                        imAlmanach = Beobachten(sonne, phi, lambda) && sonne.hoehe <= -3 && sonne.hoehe >= -12;
+                        moeglich = Beobachten(sonne, phi, lambda) && sonne.hoehe <= -3 && sonne.hoehe >= -12;
                     }
                     const int wahlen = f.sichten[std::size_t(i)] == Sichtart::Stern ? 40 : 4;
-                    for (int w = 0; w < wahlen && !gefunden && imAlmanach; ++w) {
+                    for (int w = 0; w < wahlen && !gefunden && moeglich; ++w) {
                         n.gestirn = Gestirn_ziehen(z, f.sichten[std::size_t(i)]);
                         if (!Beobachten(n, phi, lambda) || n.hoehe < 15 || n.hoehe > 75) continue;
                         gefunden = true;
