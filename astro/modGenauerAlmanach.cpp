@@ -4,6 +4,7 @@
 
 #include "astro/modGenauerAlmanach.h"
 
+#include "astro/Momentraster.h"
 #include "astro/Vsop87.h"
 #include "astro/Winkelfunktionen_intern.h"
 
@@ -53,8 +54,9 @@ double DeltaT_Polynom_2005(double y)
 }
 
 // What one instant costs once: ERFA's astrometry parameters (Earth, precession-nutation, the CIO
-// locator), the equation of the origins and the Earth rotation angle. The star chart, the
-// position lines and rise/set ask for many bodies at the same instant; they share this.
+// locator; from the grid of Momentraster.h), the equation of the origins and the Earth rotation
+// angle. The star chart, the position lines and rise/set ask for many bodies at the same
+// instant; they share this.
 struct Moment {
     bool gueltig = false;
     double mjd_ut1 = 0;   // key: MJD of the instant, UT1
@@ -89,7 +91,7 @@ Moment& Moment_fuer_Eingabe()
     m.mjd_ut1 = mjd;
     const double jahr = 2000.0 + (mjd - 51544.5) / 365.25;
     m.tt2 = mjd + Genau_DeltaT(jahr) / ERFA_DAYSEC;
-    eraApci13(ERFA_DJM0, m.tt2, &m.astrom, &m.eo);
+    momentraster::Astrometrie(m.tt2, m.astrom, m.eo);
     m.era = eraEra00(ERFA_DJM0, mjd);
     m.gueltig = true;
     g_moment = m;
