@@ -215,9 +215,9 @@ void Genau_Planet(int planet)
     // Light time: the planet where it was when the light left it. One more pass would move
     // Saturn by metres.
     double helio[3], p[3];
-    Vsop87_heliozentrisch(planet, m.tt2, helio);
+    Vsop87_heliozentrisch_interpoliert(planet, m.tt2, helio);
     for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
-    Vsop87_heliozentrisch(planet, m.tt2 - eraPm(p) / C_AE_TAG, helio);
+    Vsop87_heliozentrisch_interpoliert(planet, m.tt2 - eraPm(p) / C_AE_TAG, helio);
     for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
     const Ort o = Ort_aus_astrometrisch(m, p);
 

@@ -2,6 +2,7 @@
 // switch itself (one place, leaves the standard almanac untouched).
 
 #include "astro/Momentraster.h"
+#include "astro/Vsop87.h"
 #include "astro/modGenauerAlmanach.h"
 
 #include <QtTest>
@@ -76,6 +77,8 @@ private slots:
     void deltaT();
     void raster_gegen_erfa_data();
     void raster_gegen_erfa();
+    void planetenraster_data() { raster_gegen_erfa_data(); }
+    void planetenraster();
     void raster_haengt_nur_vom_zeitpunkt_ab();
 };
 
@@ -351,13 +354,43 @@ void TestGenauerAlmanach::raster_gegen_erfa()
     QVERIFY2(schlimmster < GRENZE, qPrintable(QStringLiteral("%1: %2\"").arg(wo).arg(schlimmster, 0, 'g', 3)));
 
     // A grid instant itself: ERFA's values unchanged.
-    const double knoten = std::floor(mjdTT / momentraster::SCHRITT) * momentraster::SCHRITT;
+    const double knoten = std::floor(mjdTT / momentraster::Raster::SCHRITT) * momentraster::Raster::SCHRITT;
     eraASTROM erfa{}, raster{};
     double eoErfa = 0, eoRaster = 0;
     eraApci13(ERFA_DJM0, knoten, &erfa, &eoErfa);
     momentraster::Astrometrie(knoten, raster, eoRaster);
     QVERIFY2(std::memcmp(&erfa, &raster, sizeof erfa) == 0 && eoErfa == eoRaster,
              qPrintable(QStringLiteral("MJD %1").arg(knoten, 0, 'f', 2)));
+}
+
+// The planets' grid against their series at the same dates, hourly over a day and a half: the
+// difference, seen from the Earth at the planet's nearest, stays within 0,001".
+void TestGenauerAlmanach::planetenraster()
+{
+    QFETCH(double, mjdTT);
+    const struct {
+        const char* name;
+        double naechster;  // au
+    } planeten[] = {{"Venus", 0.26}, {"Mars", 0.37}, {"Jupiter", 3.95}, {"Saturn", 8.0}};
+    for (int planet = 0; planet < 4; ++planet) {
+        double schlimmster = 0, wann = 0;
+        for (int stunde = 0; stunde <= 36; ++stunde) {
+            const double tt = mjdTT + stunde / 24.0 + 1.0 / 7.0;
+            double reihe[3], raster[3], d[3];
+            Vsop87_heliozentrisch(planet, tt, reihe);
+            Vsop87_heliozentrisch_interpoliert(planet, tt, raster);
+            for (int i = 0; i < 3; ++i) d[i] = reihe[i] - raster[i];
+            const double fehler = eraPm(d) / planeten[planet].naechster * ERFA_DR2AS;
+            if (fehler > schlimmster) {
+                schlimmster = fehler;
+                wann = tt;
+            }
+        }
+        QVERIFY2(schlimmster < 0.001, qPrintable(QStringLiteral("%1, MJD %2: %3\"")
+                                                     .arg(QLatin1String(planeten[planet].name))
+                                                     .arg(wann, 0, 'f', 4)
+                                                     .arg(schlimmster, 0, 'g', 3)));
+    }
 }
 
 // The grid keeps the instants asked last; what it gives must not depend on what was asked
