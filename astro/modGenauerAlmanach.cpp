@@ -1,6 +1,9 @@
 // The precise almanac on ERFA. Everything astronomical (precession-nutation, Earth, planets, Moon,
 // the star reduction, the Earth rotation angle) is ERFA's; this file only chooses the time scale,
-// feeds the instant in and turns vectors into the engine's hour angles and declinations.
+// feeds the instant in and turns vectors into the engine's hour angles and declinations. The
+// Earth, the precession-nutation and the planets' series are taken at quarter-day grid instants
+// and interpolated between them (Momentraster.h, Vsop87.h): a new instant costs a few
+// microseconds instead of some fifty, and no place moves by a thousandth of an arc second.
 
 #include "astro/modGenauerAlmanach.h"
 
@@ -209,7 +212,7 @@ void Genau_Planet(int planet)
     if (planet < 0 || planet > 3) return;
     Moment& m = Moment_fuer_Eingabe();
     Aries_schreiben(m);
-    // Heliocentric Earth from the astrometry parameters (eraEpv00).
+    // Heliocentric Earth from the astrometry parameters (eraEpv00, through the grid).
     double erde[3];
     for (int i = 0; i < 3; ++i) erde[i] = m.astrom.eh[i] * m.astrom.em;
     // Light time: the planet where it was when the light left it. One more pass would move
