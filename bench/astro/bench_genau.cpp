@@ -8,7 +8,7 @@
 //    days of one session (the sight planning and the star chart step through minutes and hours
 //    of a few days). One call in 360 meets a new grid instant and pays its series; the rest
 //    interpolate. This is what a user waits for.
-//  - Genau/<Koerper>/kalt:1: every instant one to three months after the one before, so that the
+//  - Genau/<Koerper>/kalt:1: every instant one to two months after the one before, so that the
 //    four grid instants around it are all new: the first place of a session, or a jump to
 //    another date.
 
