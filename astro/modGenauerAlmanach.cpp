@@ -2,8 +2,9 @@
 // the star reduction, the Earth rotation angle) is ERFA's; this file only chooses the time scale,
 // feeds the instant in and turns vectors into the engine's hour angles and declinations. The
 // Earth, the precession-nutation and the planets' series are taken at quarter-day grid instants
-// and interpolated between them (Momentraster.h, Vsop87.h): a new instant costs a few
-// microseconds instead of some fifty, and no place moves by a thousandth of an arc second.
+// and interpolated between them (Momentraster.h, Vsop87.h): an instant within the days asked
+// lately costs a few microseconds instead of some fifty (the first of a session pays for its four
+// grid instants), and no place moves by a thousandth of an arc second.
 
 #include "astro/modGenauerAlmanach.h"
 

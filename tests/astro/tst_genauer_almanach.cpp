@@ -1,5 +1,6 @@
-// The precise almanac: places against libnova over 1950-2050 within the goals, Delta T, and the
-// switch itself (one place, leaves the standard almanac untouched).
+// The precise almanac: places against libnova over 1950-2050 within the goals, Delta T, the
+// switch itself (one place, leaves the standard almanac untouched), and the grids that make a new
+// instant cheap (against the direct series, and blind to what was asked before).
 
 #include "astro/Momentraster.h"
 #include "astro/Vsop87.h"
