@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace pelagrix {
 
@@ -23,6 +24,9 @@ public:
     // Distance of the grid instants, days TT, and how many are kept.
     static constexpr double SCHRITT = 0.25;
     static constexpr int PLAETZE = 64;
+
+    // Grid numbers stay far from the ends of their type (about a billion years).
+    static constexpr double GRENZE = 1e12;
 
     using Werte = std::array<double, N>;
     using Rechnung = Werte (*)(double mjd_tt);
@@ -34,6 +38,13 @@ public:
     Werte Wert(double mjd_tt)
     {
         const double lage = mjd_tt / SCHRITT;
+        // An instant without a grid number (not finite, or beyond any calendar) gives values that
+        // are not finite either, as the series themselves would: the callers' checks see them.
+        if (!(std::fabs(lage) < GRENZE)) {
+            Werte w;
+            w.fill(std::numeric_limits<double>::quiet_NaN());
+            return w;
+        }
         const long long nr = static_cast<long long>(std::floor(lage));
         const double u = lage - static_cast<double>(nr);
         const double g[4] = {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,

@@ -81,6 +81,7 @@ private slots:
     void planetenraster_data() { raster_gegen_erfa_data(); }
     void planetenraster();
     void raster_haengt_nur_vom_zeitpunkt_ab();
+    void raster_ohne_endliche_zeit();
 };
 
 // Reference: libnova as the accuracy program takes it (VSOP87 and ELP 2000-82B reduced to
@@ -422,6 +423,21 @@ void TestGenauerAlmanach::raster_haengt_nur_vom_zeitpunkt_ab()
         QVERIFY2(std::memcmp(&wieder.first, &erster.first, sizeof erster.first) == 0
                      && std::memcmp(&wieder.second, &erster.second, sizeof erster.second) == 0,
                  qPrintable(QStringLiteral("nach dem %1. Oktober %2 h").arg(z.tag).arg(z.ut1)));
+    }
+}
+
+// An instant that is not finite or lies beyond any calendar has no grid instants: the values
+// are not finite, as ERFA's would be, and nothing is taken from the store instead.
+void TestGenauerAlmanach::raster_ohne_endliche_zeit()
+{
+    for (const double tt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
+        eraASTROM a{};
+        double eo = 0, p[3] = {0, 0, 0};
+        momentraster::Astrometrie(tt, a, eo);
+        Vsop87_heliozentrisch_interpoliert(1, tt, p);
+        QVERIFY2(!std::isfinite(eo) && !std::isfinite(a.bpn[0][0]) && !std::isfinite(a.v[0]) && !std::isfinite(p[0]),
+                 qPrintable(QString::number(tt)));
     }
 }
 
