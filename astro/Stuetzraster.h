@@ -25,7 +25,7 @@ public:
     static constexpr double SCHRITT = 0.25;
     static constexpr int PLAETZE = 64;
 
-    // Grid numbers stay far from the ends of their type (about a billion years).
+    // Grid numbers stay far from the ends of their type (some 700 million years either way).
     static constexpr double GRENZE = 1e12;
 
     using Werte = std::array<double, N>;
@@ -49,7 +49,8 @@ public:
         const double u = lage - static_cast<double>(nr);
         const double g[4] = {-u * (u - 1.0) * (u - 2.0) / 6.0, (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0,
                              -(u + 1.0) * u * (u - 2.0) / 2.0, (u + 1.0) * u * (u - 1.0) / 6.0};
-        // One grid instant at a time: the next one may take the same place in the store.
+        // Each grid instant's values are summed in before the next one is fetched, so the sum
+        // never reads a place of the store that was filled again meanwhile.
         Werte w{};
         for (int j = 0; j < 4; ++j) {
             const Werte& k = Knotenwerte(nr - 1 + j);
