@@ -2,6 +2,7 @@
 
 #include "astro/Vsop87.h"
 
+#include "astro/Stuetzraster.h"
 #include "astro/Vsop87tabellen.h"
 
 #include <cmath>
@@ -64,6 +65,28 @@ void Vsop87_heliozentrisch(int planet, double mjd_tt, double p[3])
     p[0] = x + 0.000000440360 * y - 0.000000190919 * z;
     p[1] = -0.000000479966 * x + 0.917482137087 * y - 0.397776982902 * z;
     p[2] = 0.397776982902 * y + 0.917482137087 * z;
+}
+
+namespace {
+
+using Planetenraster = Stuetzraster<3>;
+
+template <int PLANET>
+Planetenraster::Werte Ort_direkt(double mjd_tt)
+{
+    Planetenraster::Werte w;
+    Vsop87_heliozentrisch(PLANET, mjd_tt, w.data());
+    return w;
+}
+
+}  // namespace
+
+void Vsop87_heliozentrisch_interpoliert(int planet, double mjd_tt, double p[3])
+{
+    static Planetenraster raster[] = {Planetenraster(Ort_direkt<0>), Planetenraster(Ort_direkt<1>),
+                                      Planetenraster(Ort_direkt<2>), Planetenraster(Ort_direkt<3>)};
+    const Planetenraster::Werte w = raster[planet].Wert(mjd_tt);
+    for (int i = 0; i < 3; ++i) p[i] = w[i];
 }
 
 }  // namespace pelagrix

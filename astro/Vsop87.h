@@ -7,4 +7,9 @@ namespace pelagrix {
 
 void Vsop87_heliozentrisch(int planet, double mjd_tt, double p[3]);
 
+// The same from a quarter-day grid of exact places (Stuetzraster.h), for the almanac's many
+// instants within a few days: within 1e-10 au of the series, a ten-thousandth of an arc second
+// even for Venus at its nearest.
+void Vsop87_heliozentrisch_interpoliert(int planet, double mjd_tt, double p[3]);
+
 }  // namespace pelagrix

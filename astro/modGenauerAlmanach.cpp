@@ -1,9 +1,14 @@
 // The precise almanac on ERFA. Everything astronomical (precession-nutation, Earth, planets, Moon,
 // the star reduction, the Earth rotation angle) is ERFA's; this file only chooses the time scale,
-// feeds the instant in and turns vectors into the engine's hour angles and declinations.
+// feeds the instant in and turns vectors into the engine's hour angles and declinations. The
+// Earth, the precession-nutation and the planets' series are taken at quarter-day grid instants
+// and interpolated between them (Momentraster.h, Vsop87.h): an instant within the days asked
+// lately costs a few microseconds instead of some fifty (the first of a session pays for its four
+// grid instants), and no place moves by a thousandth of an arc second.
 
 #include "astro/modGenauerAlmanach.h"
 
+#include "astro/Momentraster.h"
 #include "astro/Vsop87.h"
 #include "astro/Winkelfunktionen_intern.h"
 
@@ -53,8 +58,9 @@ double DeltaT_Polynom_2005(double y)
 }
 
 // What one instant costs once: ERFA's astrometry parameters (Earth, precession-nutation, the CIO
-// locator), the equation of the origins and the Earth rotation angle. The star chart, the
-// position lines and rise/set ask for many bodies at the same instant; they share this.
+// locator; from the grid of Momentraster.h), the equation of the origins and the Earth rotation
+// angle. The star chart, the position lines and rise/set ask for many bodies at the same
+// instant; they share this.
 struct Moment {
     bool gueltig = false;
     double mjd_ut1 = 0;   // key: MJD of the instant, UT1
@@ -89,7 +95,7 @@ Moment& Moment_fuer_Eingabe()
     m.mjd_ut1 = mjd;
     const double jahr = 2000.0 + (mjd - 51544.5) / 365.25;
     m.tt2 = mjd + Genau_DeltaT(jahr) / ERFA_DAYSEC;
-    eraApci13(ERFA_DJM0, m.tt2, &m.astrom, &m.eo);
+    momentraster::Astrometrie(m.tt2, m.astrom, m.eo);
     m.era = eraEra00(ERFA_DJM0, mjd);
     m.gueltig = true;
     g_moment = m;
@@ -207,15 +213,15 @@ void Genau_Planet(int planet)
     if (planet < 0 || planet > 3) return;
     Moment& m = Moment_fuer_Eingabe();
     Aries_schreiben(m);
-    // Heliocentric Earth from the astrometry parameters (eraEpv00).
+    // Heliocentric Earth from the astrometry parameters (eraEpv00, through the grid).
     double erde[3];
     for (int i = 0; i < 3; ++i) erde[i] = m.astrom.eh[i] * m.astrom.em;
     // Light time: the planet where it was when the light left it. One more pass would move
     // Saturn by metres.
     double helio[3], p[3];
-    Vsop87_heliozentrisch(planet, m.tt2, helio);
+    Vsop87_heliozentrisch_interpoliert(planet, m.tt2, helio);
     for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
-    Vsop87_heliozentrisch(planet, m.tt2 - eraPm(p) / C_AE_TAG, helio);
+    Vsop87_heliozentrisch_interpoliert(planet, m.tt2 - eraPm(p) / C_AE_TAG, helio);
     for (int i = 0; i < 3; ++i) p[i] = helio[i] - erde[i];
     const Ort o = Ort_aus_astrometrisch(m, p);
 

@@ -5,10 +5,13 @@
 #include "almanac/frmSternkarte.h"
 #include "almanac/modAufUntergang.h"
 #include "almanac/modSternkarte.h"
+#include "astro/modGenauerAlmanach.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
 
@@ -80,6 +83,54 @@ void Sternkarte_mit_Zeichnung(benchmark::State& state)
     }
 }
 BENCHMARK(Sternkarte_mit_Zeichnung)->Unit(benchmark::kMicrosecond);
+
+// The same with the precise almanac. Its Earth and precession-nutation come from a grid of
+// quarter days that is kept for some weeks, so the figures depend on what was asked before; each
+// iteration takes another date, never one asked before in the run:
+//  - Tage:1, the next day each time, as a user steps through the days: the table's two days
+//    share one with the table before;
+//  - Tage:61, two months on each time: every grid instant new, as for the first table of a
+//    session or after a jump to another date.
+void Tagestafel_genau(benchmark::State& state)
+{
+    Almanach_waehlen(Almanachart::Genau);
+    const QDate start(2024, 6, 21);
+    AufUntergangOrt o = Ort();
+    long n = 0;
+    for (auto _ : state) {
+        const QDate d = start.addDays(state.range(0) * ++n);
+        o.jahr = d.year();
+        o.monat = d.month();
+        o.tag = d.day();
+        benchmark::DoNotOptimize(Sonne_berechnen(o));
+        benchmark::DoNotOptimize(Mond_berechnen(o));
+        benchmark::DoNotOptimize(Planeten_berechnen(o));
+    }
+    Almanach_waehlen(Almanachart::Standard);
+}
+BENCHMARK(Tagestafel_genau)->ArgName("Tage")->Arg(1)->Arg(61)->Unit(benchmark::kMicrosecond);
+
+// The chart with the precise almanac, computation only: Minuten:1, a minute later each time, as
+// the chart follows the clock; Minuten:87840, 61 days on each time, every grid instant new.
+void Sternkarte_Rechnung_genau(benchmark::State& state)
+{
+    Almanach_waehlen(Almanachart::Genau);
+    const QDateTime start(QDate(2024, 12, 13), QTime(20, 0), Qt::UTC);
+    SternkartenEingabe e = Karteneingabe();
+    e.Zone = 0;
+    long n = 0;
+    for (auto _ : state) {
+        const QDateTime t = start.addSecs(60 * state.range(0) * ++n);
+        e.Jahr = t.date().year();
+        e.Monat = t.date().month();
+        e.Tag = t.date().day();
+        e.Sekunden = t.time().msecsSinceStartOfDay() / 1000;
+        const Sternkarte k = Sternkarte_berechnen(e);
+        benchmark::DoNotOptimize(Sternkarte_zeichnen(k.Katalog, ALLE_EBENEN));
+    }
+    Almanach_waehlen(Almanachart::Standard);
+}
+BENCHMARK(Sternkarte_Rechnung_genau)->ArgName("Minuten")->Arg(1)->Arg(87840)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Sight planning for one instant: the list of bodies and the best three and four of them. The
 // window recomputes on every change of the time, so the whole must stay well below a frame.
 
+#include "astro/modGenauerAlmanach.h"
 #include "celestial/modSternauswahl.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,36 @@ void Liste_und_Auswahl(benchmark::State& state)
     }
 }
 BENCHMARK(Liste_und_Auswahl)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same in the Baltic with the precise almanac, whose Earth and planets come from a grid of
+// quarter days kept for some weeks. kalt:0: the time a minute later each time, as the user turns
+// it, going round the days of June; kalt:1: two months and a day on each time, going round the
+// years 1950-2049, so that every grid instant is new (the first list of a session).
+void Liste_und_Auswahl_genau(benchmark::State& state)
+{
+    pelagrix::Almanach_waehlen(pelagrix::Almanachart::Genau);
+    Sternauswahlort ort = ORTE[0];
+    long n = 0;
+    for (auto _ : state) {
+        ++n;
+        if (state.range(0) != 0) {
+            const long monate = 2 * n % 1200;
+            ort.jahr = static_cast<int>(1950 + monate / 12);
+            ort.monat = static_cast<int>(1 + monate % 12);
+            ort.tag = static_cast<int>(1 + n % 28);
+        } else {
+            ort.tag = static_cast<int>(1 + n / 1440 % 28);
+            ort.UT = static_cast<double>(n % 1440) / 60.0;
+        }
+        auto liste = pelagrix::Sternliste_berechnen(ort);
+        auto drei = pelagrix::Beste_Auswahl(liste, 3);
+        auto vier = pelagrix::Beste_Auswahl(liste, 4);
+        benchmark::DoNotOptimize(drei.data());
+        benchmark::DoNotOptimize(vier.data());
+    }
+    pelagrix::Almanach_waehlen(pelagrix::Almanachart::Standard);
+}
+BENCHMARK(Liste_und_Auswahl_genau)->ArgName("kalt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

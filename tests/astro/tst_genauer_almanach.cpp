@@ -1,9 +1,14 @@
-// The precise almanac: places against libnova over 1950-2050 within the goals, Delta T, and the
-// switch itself (one place, leaves the standard almanac untouched).
+// The precise almanac: places against libnova over 1950-2050 within the goals, Delta T, the
+// switch itself (one place, leaves the standard almanac untouched), and the grids that make a new
+// instant cheap (against the direct series, and blind to what was asked before).
 
+#include "astro/Momentraster.h"
+#include "astro/Vsop87.h"
 #include "astro/modGenauerAlmanach.h"
 
 #include <QtTest>
+
+#include <erfa.h>
 
 #include <cmath>
 #include <cstring>
@@ -71,6 +76,12 @@ private slots:
     void standard_bleibt_unberuehrt();
     void sternnummer_ausserhalb_aendert_nichts();
     void deltaT();
+    void raster_gegen_erfa_data();
+    void raster_gegen_erfa();
+    void planetenraster_data() { raster_gegen_erfa_data(); }
+    void planetenraster();
+    void raster_haengt_nur_vom_zeitpunkt_ab();
+    void raster_ohne_endliche_zeit();
 };
 
 // Reference: libnova as the accuracy program takes it (VSOP87 and ELP 2000-82B reduced to
@@ -269,6 +280,165 @@ void TestGenauerAlmanach::deltaT()
     QVERIFY(std::fabs(Genau_DeltaT(2026.0 - 1e-9) - Genau_DeltaT(2026.0)) < 1e-6);
     QVERIFY(Genau_DeltaT(2050.0) > Genau_DeltaT(2026.0));
     QVERIFY(std::fabs(Genau_DeltaT(1949.999) - Genau_DeltaT(1950.0)) < 0.1);
+}
+
+// The Earth and the precession-nutation come from a quarter-day grid. Against ERFA's own
+// eraApci13, over a day and a half in steps that fall at every place between the grid instants,
+// at dates over 1950-2050: the apparent places of stars (with parallax) and of the Sun, the
+// equation of the origins, and the Earth's heliocentric place as a planet at 0,25 au would show
+// it all stay within 0,001". At a grid instant the grid gives ERFA's values bit for bit.
+void TestGenauerAlmanach::raster_gegen_erfa_data()
+{
+    QTest::addColumn<double>("mjdTT");
+    const struct {
+        const char* name;
+        int jahr, monat, tag;
+    } tage[] = {{"1950-01-01", 1950, 1, 1},  {"1957-10-04", 1957, 10, 4}, {"1966-04-17", 1966, 4, 17},
+                {"1973-07-30", 1973, 7, 30}, {"1984-02-29", 1984, 2, 29}, {"1991-12-26", 1991, 12, 26},
+                {"2000-01-01", 2000, 1, 1},  {"2009-07-22", 2009, 7, 22}, {"2017-08-21", 2017, 8, 21},
+                {"2026-03-20", 2026, 3, 20}, {"2035-09-02", 2035, 9, 2},  {"2042-04-20", 2042, 4, 20},
+                {"2050-12-31", 2050, 12, 31}};
+    for (const auto& t : tage) {
+        double mjd0 = 0, mjd = 0;
+        QVERIFY(eraCal2jd(t.jahr, t.monat, t.tag, &mjd0, &mjd) == 0);
+        QTest::newRow(t.name) << mjd;
+    }
+}
+
+void TestGenauerAlmanach::raster_gegen_erfa()
+{
+    QFETCH(double, mjdTT);
+    constexpr double GRENZE = 0.001;  // arc seconds
+    // Stars at the pole, on the equator and on the ecliptic, near and far (parallax in arc seconds).
+    const struct {
+        double ra, dec, parallaxe;
+    } sterne[] = {{37.95, 89.26, 0.0075}, {101.29, -16.72, 0.379}, {219.90, -60.83, 0.742},
+                  {152.09, 11.97, 0.041}, {279.23, 38.78, 0.130}};
+    double schlimmster = 0;
+    QString wo;
+    const auto pruefe = [&](double fehler, const QString& was) {
+        if (fehler > schlimmster) {
+            schlimmster = fehler;
+            wo = was;
+        }
+    };
+    // Hourly: six places between two grid instants, none of them a grid instant itself.
+    for (int stunde = 0; stunde <= 36; ++stunde) {
+        const double tt = mjdTT + stunde / 24.0 + 1.0 / 7.0;
+        eraASTROM erfa{}, raster{};
+        double eoErfa = 0, eoRaster = 0;
+        eraApci13(ERFA_DJM0, tt, &erfa, &eoErfa);
+        momentraster::Astrometrie(tt, raster, eoRaster);
+        const QString zeit = QStringLiteral("MJD %1").arg(tt, 0, 'f', 4);
+
+        pruefe(std::fabs(eoErfa - eoRaster) * ERFA_DR2AS, zeit + " Nullpunktsdifferenz");
+        for (const auto& s : sterne) {
+            double r1 = 0, d1 = 0, r2 = 0, d2 = 0;
+            const double ra = s.ra * ERFA_DD2R, dec = s.dec * ERFA_DD2R;
+            eraAtciq(ra, dec, 0, 0, s.parallaxe, 0, &erfa, &r1, &d1);
+            eraAtciq(ra, dec, 0, 0, s.parallaxe, 0, &raster, &r2, &d2);
+            pruefe(eraSeps(r1, d1, r2, d2) * ERFA_DR2AS, zeit + QStringLiteral(" Stern %1").arg(s.ra));
+        }
+        double sonne[3], erdeErfa[3], erdeRaster[3], d[3];
+        for (int i = 0; i < 3; ++i) {
+            erdeErfa[i] = erfa.eh[i] * erfa.em;
+            erdeRaster[i] = raster.eh[i] * raster.em;
+            d[i] = erdeErfa[i] - erdeRaster[i];
+            sonne[i] = -erdeErfa[i];
+        }
+        double ra = 0, dec = 0, r1 = 0, d1 = 0, r2 = 0, d2 = 0;
+        eraC2s(sonne, &ra, &dec);
+        eraAtciqz(ra, dec, &erfa, &r1, &d1);
+        eraAtciqz(ra, dec, &raster, &r2, &d2);
+        pruefe(eraSeps(r1, d1, r2, d2) * ERFA_DR2AS, zeit + " Sonne");
+        pruefe(eraPm(d) / 0.25 * ERFA_DR2AS, zeit + " Erde aus 0,25 AE");
+    }
+    QVERIFY2(schlimmster < GRENZE, qPrintable(QStringLiteral("%1: %2\"").arg(wo).arg(schlimmster, 0, 'g', 3)));
+
+    // A grid instant itself: ERFA's values unchanged.
+    const double knoten = std::floor(mjdTT / momentraster::Raster::SCHRITT) * momentraster::Raster::SCHRITT;
+    eraASTROM erfa{}, raster{};
+    double eoErfa = 0, eoRaster = 0;
+    eraApci13(ERFA_DJM0, knoten, &erfa, &eoErfa);
+    momentraster::Astrometrie(knoten, raster, eoRaster);
+    QVERIFY2(std::memcmp(&erfa, &raster, sizeof erfa) == 0 && eoErfa == eoRaster,
+             qPrintable(QStringLiteral("MJD %1").arg(knoten, 0, 'f', 2)));
+}
+
+// The planets' grid against their series at the same dates, hourly over a day and a half: the
+// difference, seen from the Earth at the planet's nearest, stays within 0,001".
+void TestGenauerAlmanach::planetenraster()
+{
+    QFETCH(double, mjdTT);
+    const struct {
+        const char* name;
+        double naechster;  // au
+    } planeten[] = {{"Venus", 0.26}, {"Mars", 0.37}, {"Jupiter", 3.95}, {"Saturn", 8.0}};
+    for (int planet = 0; planet < 4; ++planet) {
+        double schlimmster = 0, wann = 0;
+        for (int stunde = 0; stunde <= 36; ++stunde) {
+            const double tt = mjdTT + stunde / 24.0 + 1.0 / 7.0;
+            double reihe[3], raster[3], d[3];
+            Vsop87_heliozentrisch(planet, tt, reihe);
+            Vsop87_heliozentrisch_interpoliert(planet, tt, raster);
+            for (int i = 0; i < 3; ++i) d[i] = reihe[i] - raster[i];
+            const double fehler = eraPm(d) / planeten[planet].naechster * ERFA_DR2AS;
+            if (fehler > schlimmster) {
+                schlimmster = fehler;
+                wann = tt;
+            }
+        }
+        QVERIFY2(schlimmster < 0.001, qPrintable(QStringLiteral("%1, MJD %2: %3\"")
+                                                     .arg(QLatin1String(planeten[planet].name))
+                                                     .arg(wann, 0, 'f', 4)
+                                                     .arg(schlimmster, 0, 'g', 3)));
+    }
+}
+
+// The grid keeps the instants asked last; what it gives must not depend on what was asked
+// before. The same sight, computed first with none of its grid instants kept, again after instants that take the
+// same places in the grid's store (16 days on) and after its own neighbours, gives the same
+// figures bit for bit.
+void TestGenauerAlmanach::raster_haengt_nur_vom_zeitpunkt_ab()
+{
+    const auto rechnen = [](int tag, double ut1) {
+        Ephem_Zustand() = EphemZustand{};
+        setze_Zeit(2031, 10, tag, ut1);
+        Ephem_Eingabe().SternNr = 17;
+        Ephem_Fixstern();
+        Ephem_Fruehlingspunkt();
+        Ephem_Venus();
+        const EphemErgebnis venus = Ephem_Ergebnis();
+        Ephem_Sonne();
+        return std::pair{venus, Ephem_Ergebnis()};
+    };
+    const auto erster = rechnen(3, 17.3);
+    const struct {
+        int tag;
+        double ut1;
+    } dazwischen[] = {{19, 17.3}, {18, 23.9}, {-13, 5.0}, {4, 0.0}, {3, 11.0}, {2, 22.0}};
+    for (const auto& z : dazwischen) {
+        rechnen(z.tag, z.ut1);
+        const auto wieder = rechnen(3, 17.3);
+        QVERIFY2(std::memcmp(&wieder.first, &erster.first, sizeof erster.first) == 0
+                     && std::memcmp(&wieder.second, &erster.second, sizeof erster.second) == 0,
+                 qPrintable(QStringLiteral("nach dem %1. Oktober %2 h").arg(z.tag).arg(z.ut1)));
+    }
+}
+
+// An instant that is not finite or lies beyond any calendar has no grid instants: the values
+// are not finite, as ERFA's would be, and nothing is taken from the store instead.
+void TestGenauerAlmanach::raster_ohne_endliche_zeit()
+{
+    for (const double tt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
+        eraASTROM a{};
+        double eo = 0, p[3] = {0, 0, 0};
+        momentraster::Astrometrie(tt, a, eo);
+        Vsop87_heliozentrisch_interpoliert(1, tt, p);
+        QVERIFY2(!std::isfinite(eo) && !std::isfinite(a.bpn[0][0]) && !std::isfinite(a.v[0]) && !std::isfinite(p[0]),
+                 qPrintable(QString::number(tt)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGenauerAlmanach)
