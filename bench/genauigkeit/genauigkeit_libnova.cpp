@@ -15,6 +15,7 @@
 
 #include "astro/modEphemeriden.h"
 #include "astro/modGenauerAlmanach.h"
+#include "Sternzeit_libnova.h"
 
 #include <libnova/apparent_position.h>
 #include <libnova/dynamical_time.h>
@@ -293,7 +294,7 @@ int Orte_ausgeben()
         ln_date d{jahr, monat, tag, sekunden / 3600, sekunden / 60 % 60, double(sekunden % 60)};
         const double jdUT = ln_get_julian_day(&d);
         const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
-        const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
+        const double gast = Sternzeit_scheinbar(jdUT, jdTT);
         Ort o;
         double hp = 0;
         if (gestirn <= 1) {
@@ -358,7 +359,7 @@ int main(int argc, char** argv)
                     ln_date d{jahr, monat, tag, int(ut1), 0, 0.0};
                     const double jdUT = ln_get_julian_day(&d);
                     const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
-                    const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
+                    const double gast = Sternzeit_scheinbar(jdUT, jdTT);
                     EphemEingabe& e = Ephem_Eingabe();
                     e.Jahr = jahr;
                     e.Monat = monat;

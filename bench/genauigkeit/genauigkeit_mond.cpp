@@ -10,6 +10,7 @@
 
 #include "astro/modEphemeriden.h"
 #include "astro/modGenauerAlmanach.h"
+#include "Sternzeit_libnova.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -151,7 +152,7 @@ int main(int argc, char** argv)
                 const double jdUT = ln_get_julian_day(&d);
                 const double dT = Genau_DeltaT(2000.0 + (jdUT - 2451545.0) / 365.25);
                 const double jdTT = jdUT + dT / 86400.0;
-                const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
+                const double gast = Sternzeit_scheinbar(jdUT, jdTT);
 
                 // The program, through the engine.
                 Almanach_waehlen(Almanachart::Genau);
