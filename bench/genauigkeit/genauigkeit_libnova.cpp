@@ -283,10 +283,10 @@ Ort Bezug_Stern(int nr, double jdTT, double gast)
 }
 
 // Reference places for given sights, one a line on standard input: year month day UT1-seconds
-// body, the body as the position-line window lists it (0/1 Sun, 4..7 Venus..Saturn, 8.. stars
-// 1..80). Prints GHA and declination in degrees and the horizontal parallax in arc minutes
-// (planets; 0 for Sun and stars, as the window takes them). The end-to-end sight test takes its
-// sky from this.
+// body, the body as the position-line window lists it (0/1 Sun, 2/3 Moon, 4..7 Venus..Saturn,
+// 8.. stars 1..80; -1 Aries). Prints GHA and declination in degrees and the horizontal parallax
+// in arc minutes (Moon, Venus, Mars; 0 for the rest, as the window takes them). The end-to-end
+// sight test and the precise almanac's test take their reference places from this.
 int Orte_ausgeben()
 {
     int jahr = 0, monat = 0, tag = 0, sekunden = 0, gestirn = 0;
@@ -297,15 +297,20 @@ int Orte_ausgeben()
         const double gast = Sternzeit_scheinbar(jdUT, jdTT);
         Ort o;
         double hp = 0;
-        if (gestirn <= 1) {
+        if (gestirn == -1) {
+            o = {gast, 0};
+        } else if (gestirn <= 1) {
             o = Bezug(Koerper::Sonne, jdUT, jdTT, gast);
+        } else if (gestirn <= 3) {
+            o = Bezug(Koerper::Mond, jdUT, jdTT, gast);
+            hp = std::asin(6378.137 / ln_get_lunar_earth_dist(jdTT)) / GRAD * 60.0;
         } else if (gestirn >= 4 && gestirn <= 7) {
             o = Bezug(Koerper(int(Koerper::Venus) + gestirn - 4), jdUT, jdTT, gast);
             if (gestirn <= 5) hp = 8.794 / 60.0 / o.abstand;
         } else if (gestirn >= 8 && gestirn <= 87) {
             o = Bezug_Stern(gestirn - 7, jdTT, gast);
         } else {
-            std::fprintf(stderr, "Gestirn %d: nur Sonne, Planeten und Sterne\n", gestirn);
+            std::fprintf(stderr, "Gestirn %d: nicht in der Liste\n", gestirn);
             return 1;
         }
         std::printf("%.6f %.6f %.4f\n", std::fmod(std::fmod(o.gha, 360.0) + 360.0, 360.0), o.dekl, hp);
