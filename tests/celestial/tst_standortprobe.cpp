@@ -446,7 +446,8 @@ private slots:
         for (int k = 0; k < 3; ++k)
             schiff[k] = Versetzt({phi, lambda}, KURS, FAHRT * k * versegelung / 3600.0);
 
-        // The sky: bodies chosen and placed by the precise almanac.
+        // The bodies as dreiGestirne chooses them with the precise almanac; where they stand, from
+        // BEZUGSORTE.
         Almanach_waehlen(Almanachart::Genau);
         std::vector<double> azimute{Sehen(SONNE_UNTERRAND, zeit[0], schiff[0]).Az};
         const int planet = Waehlen(ERSTER_PLANET, LETZTER_PLANET, zeit[1], schiff[1], azimute);
