@@ -7,6 +7,7 @@
 // minus reference, in arc minutes.
 //
 //   genauigkeit_libnova [Sterntage-Schritt [von-Jahr bis-Jahr]] > Genauigkeit.txt
+//   genauigkeit_libnova orte < Sichtungen.txt     (reference places of single sights, see Orte_ausgeben)
 //
 // Sun and Aries are taken every day at 03, 09, 15 and 21 h UT1; the Moon and the planets every
 // day at one of these times in turn (libnova's full lunar theory takes about 10 ms a call); the
@@ -14,6 +15,7 @@
 
 #include "astro/modEphemeriden.h"
 #include "astro/modGenauerAlmanach.h"
+#include "Sternzeit_libnova.h"
 
 #include <libnova/apparent_position.h>
 #include <libnova/dynamical_time.h>
@@ -164,6 +166,7 @@ void Zeile(const char* name, const Koerperstatistik& k, bool himmel)
 // The engine at one instant, the reference at the same instant: GHA and declination in degrees.
 struct Ort {
     double gha = 0, dekl = 0;
+    double abstand = 0;  // reference only: geocentric distance, au
 };
 
 enum class Koerper { Sonne, Fruehlingspunkt, Mond, Venus, Mars, Jupiter, Saturn };
@@ -264,13 +267,62 @@ Ort Bezug(Koerper k, double jdUT, double jdTT, double gast)
     ln_equ_posn datum{};
     ln_get_equ_prec(&p, jdTT, &datum);
     datum = Nutation_anwenden(datum, jdTT);
-    return {gast - datum.ra, datum.dec};
+    return {gast - datum.ra, datum.dec, Betrag(g)};
+}
+
+// A star's apparent place from the precise almanac's Hipparcos place, as the comparison takes it:
+// libnova's apparent place (proper motion, aberration, precession) with the nutation added.
+Ort Bezug_Stern(int nr, double jdTT, double gast)
+{
+    const HipparcosEintrag& h = Hipparcoskatalog()[nr - 1];
+    ln_equ_posn mittel{h.Rekt, h.Dekl}, p{};
+    ln_equ_posn pm{h.EB_Rekt / std::cos(h.Dekl * GRAD) / 3.6e6, h.EB_Dekl / 3.6e6};
+    ln_get_apparent_posn(&mittel, &pm, jdTT, &p);
+    p = Nutation_anwenden(p, jdTT);
+    return {gast - p.ra, p.dec};
+}
+
+// Reference places for given sights, one a line on standard input: year month day UT1-seconds
+// body, the body as the position-line window lists it (0/1 Sun, 2/3 Moon, 4..7 Venus..Saturn,
+// 8.. stars 1..80; -1 Aries). Prints GHA and declination in degrees and the horizontal parallax
+// in arc minutes (Moon, Venus, Mars; 0 for the rest, as the window takes them). The end-to-end
+// sight test and the precise almanac's test take their reference places from this.
+int Orte_ausgeben()
+{
+    int jahr = 0, monat = 0, tag = 0, sekunden = 0, gestirn = 0;
+    while (std::scanf("%d %d %d %d %d", &jahr, &monat, &tag, &sekunden, &gestirn) == 5) {
+        ln_date d{jahr, monat, tag, sekunden / 3600, sekunden / 60 % 60, double(sekunden % 60)};
+        const double jdUT = ln_get_julian_day(&d);
+        const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
+        const double gast = Sternzeit_scheinbar(jdUT, jdTT);
+        Ort o;
+        double hp = 0;
+        if (gestirn == -1) {
+            o = {gast, 0};
+        } else if (gestirn <= 1) {
+            o = Bezug(Koerper::Sonne, jdUT, jdTT, gast);
+        } else if (gestirn <= 3) {
+            o = Bezug(Koerper::Mond, jdUT, jdTT, gast);
+            hp = std::asin(6378.137 / ln_get_lunar_earth_dist(jdTT)) / GRAD * 60.0;
+        } else if (gestirn >= 4 && gestirn <= 7) {
+            o = Bezug(Koerper(int(Koerper::Venus) + gestirn - 4), jdUT, jdTT, gast);
+            if (gestirn <= 5) hp = 8.794 / 60.0 / o.abstand;
+        } else if (gestirn >= 8 && gestirn <= 87) {
+            o = Bezug_Stern(gestirn - 7, jdTT, gast);
+        } else {
+            std::fprintf(stderr, "Gestirn %d: nicht in der Liste\n", gestirn);
+            return 1;
+        }
+        std::printf("%.6f %.6f %.4f\n", std::fmod(std::fmod(o.gha, 360.0) + 360.0, 360.0), o.dekl, hp);
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "orte") return Orte_ausgeben();
     const int sternschritt = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int vonJahr = argc > 2 ? std::atoi(argv[2]) : 1950;
     const int bisJahr = argc > 3 ? std::atoi(argv[3]) : 2050;
@@ -312,7 +364,7 @@ int main(int argc, char** argv)
                     ln_date d{jahr, monat, tag, int(ut1), 0, 0.0};
                     const double jdUT = ln_get_julian_day(&d);
                     const double jdTT = jdUT + DeltaT(jdUT) / 86400.0;
-                    const double gast = ln_get_apparent_sidereal_time(jdUT) * 15.0;
+                    const double gast = Sternzeit_scheinbar(jdUT, jdTT);
                     EphemEingabe& e = Ephem_Eingabe();
                     e.Jahr = jahr;
                     e.Monat = monat;
