@@ -88,21 +88,24 @@ QList<Blattaufgabe> Blattaufgaben(Formfenster* fenster, std::uint32_t ab, Uebung
         a.nummer = ab + std::uint32_t(k);
         const Uebungsfall* fall = Aufgabe_stellen(b, a.nummer, stufe);
         a.fall = fall ? fall->name : QString();
-        const auto vorher = Fensterzustand::Beschriftungen(fenster);
         a.gerechnet = fall && fenster->uebungRechnen();
         if (a.gerechnet) {
             const QStringList mit = fenster->uebungsloesung();
-            // The lines again with every result hidden: the first one that changes is a result.
+            // The lines again with the answered results hidden: the first one that changes asks
+            // for one (figures the window repeats from its inputs stay in the task).
             QList<QPair<QLabel*, QString>> ergebnisse;
-            for (QLabel* l : fenster->findChildren<QLabel*>())
-                if (vorher.value(l) != l->text() && !l->text().isEmpty()) ergebnisse.append({l, l->text()});
+            for (const Uebungsantwort& r : b.antworten)
+                if (r.ergebnis) ergebnisse.append({r.ergebnis, r.ergebnis->text()});
             for (const auto& e : ergebnisse) e.first->setText(QStringLiteral("?"));
             const QStringList ohne = fenster->uebungsloesung();
             for (const auto& e : ergebnisse) e.first->setText(e.second);
             a.aufgabe = Eingabezeilen(mit, ohne);
             if (a.aufgabe.isEmpty()) a.aufgabe = Offene_Eingaben(fenster);
-            for (const Uebungsantwort& r : b.antworten)
-                if (r.ergebnis) a.loesung << Ergebnisname(r.ergebnis) + QStringLiteral(": ") + r.ergebnis->text();
+            for (const Uebungsantwort& r : b.antworten) {
+                if (!r.ergebnis) continue;
+                a.gesucht << Ergebnisname(r.ergebnis);
+                a.loesung << Ergebnisname(r.ergebnis) + QStringLiteral(": ") + r.ergebnis->text();
+            }
         }
         aufgaben << a;
     }

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelagrix {
 
 namespace {
@@ -87,6 +89,12 @@ bool Eingabetaste(QEvent* e)
 }
 
 }  // namespace
+
+bool Ergebnis_gefuellt(const QString& vorher, const QString& nachher)
+{
+    // A caption that a computation rewords is no result.
+    return vorher != nachher && !nachher.isEmpty() && (vorher.isEmpty() || vorher == QLatin1String("---"));
+}
 
 QString Ergebnisname(const QLabel* ergebnis)
 {
@@ -171,7 +179,7 @@ bool Uebungsmodus::aufbauen(const Uebungsbeschreibung& b)
     if (!f->uebungRechnen()) return false;
     // The results are the labels the computation filled, and the answered ones in any case.
     for (QLabel* l : f->findChildren<QLabel*>())
-        if (vorher.value(l) != l->text() && !l->text().isEmpty()) m_ergebnisse << l;
+        if (Ergebnis_gefuellt(vorher.value(l), l->text())) m_ergebnisse << l;
     for (const Uebungsantwort& a : b.antworten) {
         if (!a.ergebnis) continue;
         if (!m_ergebnisse.contains(a.ergebnis)) m_ergebnisse << a.ergebnis;
@@ -296,8 +304,13 @@ QWidget* Uebungsmodus::antwortzeile(Antwortfeld& a, QWidget* eltern)
         a.box->setProperty("pelagrixHemisphaere", QVariant::fromValue(static_cast<QObject*>(a.buchstabe)));
     }
     a.zeichen = new QLabel(zeile);
-    a.zeichen->setMinimumWidth(a.zeichen->fontMetrics().horizontalAdvance(FALSCH) + 6);
+    QFont fett = a.zeichen->font();
+    fett.setBold(true);
+    a.zeichen->setFont(fett);
+    const QFontMetrics fm(fett);
+    a.zeichen->setMinimumWidth(std::max(fm.horizontalAdvance(FALSCH), fm.horizontalAdvance(RICHTIG)) + 6);
     l->addWidget(a.zeichen);
+    l->addStretch(1);
     QLabel* zeichen = a.zeichen;
     // A changed answer is no longer the one that was marked.
     connect(a.box, &QLineEdit::textChanged, zeichen, [zeichen] { zeichen->clear(); });
@@ -343,8 +356,7 @@ int Uebungsmodus::pruefen()
         const bool ok = soll && ist && Antwort_richtig(a.antwort.art, *soll, *ist, a.antwort.toleranz);
         const QSignalBlocker sperre(a.box);
         a.zeichen->setText(ok ? RICHTIG : FALSCH);
-        a.zeichen->setStyleSheet(ok ? QStringLiteral("color: #006400; font-weight: bold;")
-                                    : QStringLiteral("color: #b00000; font-weight: bold;"));
+        a.zeichen->setStyleSheet(ok ? QStringLiteral("color: #006400;") : QStringLiteral("color: #b00000;"));
         if (ok) ++richtig;
     }
     werten(richtig, int(m_antworten.size()) - richtig);

@@ -36,6 +36,9 @@ class Hemisphaere;
 // ("beobachtete Höhe hb"), without markup.
 QString Ergebnisname(const QLabel* ergebnis);
 
+// Whether a label's change by a computation made it a result: it read "---" or nothing before.
+bool Ergebnis_gefuellt(const QString& vorher, const QString& nachher);
+
 // The value an answer box holds in the kind's unit (Antwort_lesen), with its hemisphere letter;
 // nothing when the box is empty.
 std::optional<double> Antwortwert(Antwortart art, const QLineEdit* box, const Hemisphaere* buchstabe);

@@ -32,6 +32,7 @@ Blattseiten Blatt_zeilen(const QString& werkzeug, const QString& stufe, const QL
             s.loesungen << EINRUECKUNG + QStringLiteral("(nicht berechenbar)");
         }
         for (const QString& z : a.aufgabe) s.aufgaben << EINRUECKUNG + z;
+        if (!a.gesucht.isEmpty()) s.aufgaben << EINRUECKUNG + QStringLiteral("Gesucht: ") + a.gesucht.join(QStringLiteral(", "));
         for (const QString& z : a.loesung) s.loesungen << EINRUECKUNG + z;
         s.aufgaben << QString();
         s.loesungen << QString();

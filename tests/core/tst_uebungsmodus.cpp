@@ -32,7 +32,7 @@ struct Umgebung : Fensterumgebung {
         fenster->einbetten(&bereich);
         fenster->rahmen()->show();
         bereich.activateWindow();
-        QTest::qWaitForWindowActive(&bereich);
+        if (!QTest::qWaitForWindowActive(&bereich)) qWarning("Übungsfenster nicht aktiv");
     }
 };
 

@@ -176,6 +176,41 @@ private slots:
         }
     }
 
+    void uebungBeenden_data() { tausendAufgaben_data(); }
+    // Practice leaves the tool window as it was: inputs, results, locked widgets and size, after a
+    // checked task and after one whose solution was shown.
+    void uebungBeenden()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(int, stufe);
+        Fensterumgebung u;
+        auto* f = u.oeffnen<Formfenster>(fenster);
+        QVERIFY(f);
+        QVERIFY2(!f->uebung().leer(), qPrintable(fenster + " hat keine Übungsaufgaben (uebung() fehlt)"));
+        auto ansicht = [f] {
+            QStringList a = Eingaben(f);
+            for (const QWidget* w : f->findChildren<QWidget*>()) {
+                if (auto* l = qobject_cast<const QLabel*>(w)) a << l->text();
+                a << QString::number(w->isEnabled()) + QString::number(w->isHidden());
+            }
+            a << QStringLiteral("%1x%2").arg(f->rahmen()->width()).arg(f->rahmen()->height());
+            return a;
+        };
+        const QStringList vorher = ansicht();
+        for (const bool loesung : {false, true}) {
+            Uebungsmodus* uebung = Uebungsmodus::beginnen(f, 4711, Uebungsstufe(stufe));
+            QVERIFY(uebung);
+            if (loesung) uebung->loesungZeigen();
+            else uebung->pruefen();
+            uebung->beenden();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList nachher = ansicht();
+            for (int i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+                QVERIFY2(vorher.value(i) == nachher.value(i),
+                         qPrintable(QStringLiteral("%1: %2 | %3").arg(fenster, vorher.value(i), nachher.value(i))));
+        }
+    }
+
     void gleicheNummerGleicheAufgabe_data() { tausendAufgaben_data(); }
     // The same number sets the same inputs, after other tasks as on a fresh window; the next
     // number sets another task.

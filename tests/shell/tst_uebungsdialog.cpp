@@ -200,6 +200,7 @@ private slots:
             QVERIFY2(loesungen.contains(QStringLiteral("Aufgabe %1").arg(n)), qPrintable(loesungen));
         }
         QCOMPARE(aufgaben.count(QStringLiteral("Fahrt")), 10);
+        QCOMPARE(aufgaben.count(QStringLiteral("Gesucht: Kurs über Grund KüG, Breite Zielort, Distanz, Ankunft")), 10);
         QVERIFY2(!aufgaben.contains(QStringLiteral("KüG =")) && !aufgaben.contains(" sm"), qPrintable(aufgaben));
         QCOMPARE(loesungen.count(QStringLiteral("Kurs über Grund KüG:")), 10);
         QCOMPARE(loesungen.count(QStringLiteral("Ankunft:")), 10);
