@@ -172,6 +172,10 @@ Uebungsmodus* Uebungsmodus::beginnen(Formfenster* fenster, std::uint32_t nummer,
 bool Uebungsmodus::aufbauen(const Uebungsbeschreibung& b)
 {
     Formfenster* f = m_fenster;
+    m_ergebnisseStanden = true;
+    for (const Uebungsantwort& a : b.antworten)
+        if (a.ergebnis && (a.ergebnis->text().isEmpty() || a.ergebnis->text() == QLatin1String("---")))
+            m_ergebnisseStanden = false;
     const Uebungsfall* fall = Aufgabe_stellen(b, m_nummer, m_stufe);
     if (!fall) return false;
     m_fall = fall->name;
@@ -398,6 +402,12 @@ void Uebungsmodus::beenden()
         }
         m_pruefen->setDefault(false);
         m_zustand->wiederherstellen();
+        if (m_ergebnisseStanden) {
+            // What the window keeps besides its widgets (figures for a later step) is the task's
+            // now: computed again from the user's inputs, which gave these results before.
+            f->uebungRechnen();
+            m_zustand->wiederherstellen();
+        }
         if (QPushButton* alt = f->standardknopf()) alt->setDefault(true);
     }
     emit beendet();

@@ -113,6 +113,7 @@ private:
     QPushButton* m_loesung = nullptr;
     QPushButton* m_beenden = nullptr;
     QPlainTextEdit* m_loesungsfeld = nullptr;
+    bool m_ergebnisseStanden = false;  // the window showed its results when practice began
     bool m_gewertet = false;
     bool m_beendet = false;
 };

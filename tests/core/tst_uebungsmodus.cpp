@@ -188,8 +188,10 @@ private slots:
     void wiederherstellen_data()
     {
         QTest::addColumn<bool>("schliessen");
-        QTest::newRow("Übung beenden") << false;
-        QTest::newRow("Fenster schließen") << true;
+        QTest::addColumn<bool>("ergebnisse");  // the window shows its results when practice begins
+        QTest::newRow("Übung beenden") << false << false;
+        QTest::newRow("Übung beenden, Ergebnisse standen") << false << true;
+        QTest::newRow("Fenster schließen") << true << false;
     }
     // Ending practice leaves the window as the user had it: texts, letters, switches, results,
     // locked and hidden widgets, sizes, the default button. Closing the window during practice
@@ -197,6 +199,7 @@ private slots:
     void wiederherstellen()
     {
         QFETCH(bool, schliessen);
+        QFETCH(bool, ergebnisse);
         Umgebung u;
         Uebungsrechner* f = u.fenster;
         f->kurs->setText("123");
@@ -207,6 +210,7 @@ private slots:
         f->knopfBerechnen()->click();
         QCOMPARE(f->kueg->text(), QStringLiteral("303°"));
         f->fahrt->setText("8");
+        if (ergebnisse) f->knopfBerechnen()->click();
         const QStringList vorher = Ansicht(f);
         const QSize rahmen = f->rahmen()->size();
 
@@ -230,8 +234,12 @@ private slots:
             QCOMPARE(Einstellung_lesen("frmUebungsrechner", "Strom"), QStringLiteral("0"));
             return;
         }
+        const int rechnungen = f->rechnungen;
         uebung->knopfBeenden()->click();
         QCOMPARE(beendet.size(), 1);
+        // Results that stood are computed again from the user's inputs, so that what the window
+        // keeps besides its labels is theirs, not the task's.
+        QCOMPARE(f->rechnungen - rechnungen, ergebnisse ? 1 : 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!uebung);
         QVERIFY(!Uebungsmodus::in(f));
@@ -241,6 +249,7 @@ private slots:
         QCOMPARE(f->rahmen()->size(), rahmen);
         QVERIFY(f->knopfBerechnen()->isDefault());
         // The window works as before: Enter computes.
+        f->fahrt->setText("8,0");
         QTest::keyClick(f->fahrt, Qt::Key_Return);
         QCOMPARE(f->distanz->text(), QStringLiteral("16,00 sm"));
     }

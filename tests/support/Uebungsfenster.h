@@ -64,6 +64,7 @@ public:
 
     bool mitUebung = true;
     bool fehler = false;  // the computation refuses every task
+    int rechnungen = 0;   // computations done
     Zahlenfeld *kurs, *fahrt;
     Maskenfeld* breite;
     Hemisphaere* vzPhi;
@@ -73,6 +74,7 @@ public:
 protected:
     void berechnen() override
     {
+        ++rechnungen;
         if (fehler) eingabefehler(kurs);
         const double k = zahlLesen(kurs);
         const double v = zahlLesen(fahrt);
