@@ -164,6 +164,10 @@ Uebungsmodus* frmUebung::aufgabeStellen()
     Uebungsmodus* u = Uebungsmodus::beginnen(fenster, nummer(), stufe());
     if (!u) return nullptr;
     connect(u, &Uebungsmodus::gewertet, this, [this, name](int richtig, int falsch) { werten(name, richtig, falsch); });
+    // The student answers at once: the keys go to the window's first answer box, the dialog stays
+    // open beside it.
+    fenster->window()->activateWindow();
+    u->antworten().first().box->setFocus(Qt::OtherFocusReason);
     return u;
 }
 
