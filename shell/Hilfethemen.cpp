@@ -39,6 +39,7 @@ constexpr Eintrag Tabelle[] = {
     {Info, "info.html", "Programm"},
     {Optionen, "optionen.html", "Programm"},
     {Plotter, "gpx.html", "Programm"},
+    {Uebung, "uebungsaufgaben.html", "Programm"},
     {FeuerInDerKimm, "feuer_in_der_kimm.html", "Terrestrische Navigation"},
     {Hoehenwinkel, "hoehenwinkel.html", "Terrestrische Navigation"},
     {Distanz, "distanz.html", "Terrestrische Navigation"},

@@ -48,6 +48,7 @@ inline constexpr int Info = 704;             // frmInfo
 inline constexpr int Protokoll = 705;        // protocol file and settings
 inline constexpr int Rechenfenster = 706;    // how every calculator window is operated
 inline constexpr int Plotter = 707;          // routes and waypoints as GPX (no window)
+inline constexpr int Uebung = 709;           // frmUebung: practice tasks and the class sheet
 
 struct Thema {
     int nummer = -1;

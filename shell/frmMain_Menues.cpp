@@ -26,6 +26,7 @@
 #include "core/Symbole.h"
 #include "shell/frmInfo.h"
 #include "shell/frmOptionen.h"
+#include "shell/frmUebung.h"
 #include "shell/modShell.h"
 
 #include <QAction>
@@ -163,6 +164,16 @@ void frmMain::menuesBauen()
          [this] { Einstellungen_speichern_Click(); }},
         strich,
         {QStringLiteral("Symbol&leiste"), {}, QStringLiteral("mnuSymbolleiste"), -1, [this] { Symbolleiste_Click(); }},
+        strich,
+        {QStringLiteral("Übungs&aufgabe..."), QStringLiteral("Übungsaufgabe"), QStringLiteral("mnuUebung"), -1,
+         [this] {
+             // One dialog for the session: it keeps the score while it is hidden.
+             auto* dialog = findChild<frmUebung*>();
+             if (!dialog) dialog = new frmUebung(*this, this);
+             dialog->show();
+             dialog->raise();
+             dialog->activateWindow();
+         }},
         strich,
         {QStringLiteral("Wegpunkte als GPX exportieren..."), {}, QStringLiteral("mnuGpxExport"), -1,
          [this] { Wegpunkte_als_Gpx_exportieren(this); }},

@@ -1,10 +1,13 @@
 // A long seeded random keystroke sequence into every field of the two calculators, with their
 // buttons pressed in between: no crash, no "nan"/"inf", only catalogue messages, and afterwards
-// the window still computes right.
+// the window still computes right. The practice tools take the same in practice mode: keys into
+// the answer boxes, "Prüfen", "Lösung", new tasks, ending practice and closing the window.
 
 #include "support/Testumgebung.h"
 
+#include "core/Uebungsmodus.h"
 #include "core/modFehlerbehandlung.h"
+#include "shell/Uebungswerkzeuge.h"
 #include "shell/Fensterkatalog.h"
 #include "utilities/modSkarvel.h"
 #include "core/Werkzeugfenster.h"
@@ -73,8 +76,10 @@ class TstZufallseingaben : public QObject {
     // signs, navigation, Enter, Escape, mnemonics, Ctrl+C/V/X/Z), pastes (also of nothing), clicks
     // on the window's buttons and boxes, and now and then an attempt to close the window while one
     // of its messages is open. A failure names the seed and the event, so that it replays.
+    // With `ueben` the window is in practice mode from each opening on, and now and then takes a
+    // new task of either level.
     void Haemmern(const QString& name, quint32 saat, int schritte,
-                 const std::function<void(Rechnerfenster*)>& pruefen = {})
+                 const std::function<void(Rechnerfenster*)>& pruefen = {}, bool ueben = false)
     {
         if (const int lang = qEnvironmentVariableIntValue("PELAGRIX_ZUFALL_SCHRITTE"); lang > schritte) schritte = lang;
         Fensterumgebung u;
@@ -82,7 +87,16 @@ class TstZufallseingaben : public QObject {
         u.bereich.show();
         auto& dialoge = u.dialoge;
         QRandomGenerator zufall(saat);
-        auto oeffnen = [&] { return u.oeffnen(name); };
+        auto aufgabe = [&](Werkzeugfenster* w) {
+            auto* form = qobject_cast<Formfenster*>(w);
+            return form && Uebungsmodus::beginnen(form, zufall.bounded(100000u),
+                                                  zufall.bounded(2) ? Uebungsstufe::Pruefung : Uebungsstufe::Grundlagen);
+        };
+        auto oeffnen = [&]() -> Werkzeugfenster* {
+            Werkzeugfenster* w = u.oeffnen(name);
+            if (ueben && w && !aufgabe(w)) return nullptr;
+            return w;
+        };
         static const char* const ABLAGE[] = {"-5", "12,5", "abc", "1e5", "99999999", ",", "-0", "7\n8", "", "ä°'"};
         int schritt = 0;
         auto wo = [&] { return QStringLiteral("%1, Saat %2, Ereignis %3").arg(name).arg(saat).arg(schritt); };
@@ -123,6 +137,7 @@ class TstZufallseingaben : public QObject {
                 QVERIFY2(f, qPrintable(wo()));
             }
             schliessenVersuchen = zufall.bounded(10) == 0;
+            if (ueben && zufall.bounded(40) == 0) QVERIFY2(aufgabe(f), qPrintable(wo() + ": keine Aufgabe"));
             QList<QLineEdit*> felder;
             for (QLineEdit* l : f->findChildren<QLineEdit*>())
                 if (l->isVisible() && l->isEnabled()) felder << l;
@@ -207,6 +222,24 @@ private slots:
     {
         QFETCH(QString, name);
         Haemmern(name, qHash(name), 1000);
+    }
+
+    // Every practice tool in practice mode.
+    void uebungsmodus_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : Uebungswerkzeuge()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void uebungsmodus()
+    {
+        QFETCH(QString, name);
+        {
+            Fensterumgebung u;
+            auto* f = u.oeffnen<Formfenster>(name);
+            QVERIFY(f);
+            QVERIFY2(!f->uebung().leer(), qPrintable(name + " hat keine Übungsaufgaben (uebung() fehlt)"));
+        }
+        Haemmern(name, qHash(name) ^ 0x5eed, 1000, {}, true);
     }
 
     void feuerInDerKimm()
