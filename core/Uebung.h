@@ -16,9 +16,9 @@
 //               {QStringLiteral("Leuchtfeuer an der Küste"), true, true, [=](Aufgabenzufall& z) { hoehen(z, 60); }},
 //               {QStringLiteral("Hohes Feuer"), false, true, [=](Aufgabenzufall& z) { hoehen(z, 150); }},
 //           },
-//           {   // result, kind, tolerance, answer box
-//               {m_feuer, Antwortart::Zahl, 0.1, {}, feld::Hoehe},
-//               {m_kimm, Antwortart::Zahl, 0.1, {}, feld::Hoehe},
+//           {   // result, kind, tolerance, answer box: mask or key filter, hemisphere letters
+//               {m_feuer, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}},
+//               {m_kimm, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}},
 //           }};
 //   }
 
