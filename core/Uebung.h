@@ -55,7 +55,17 @@ struct Uebungsantwort {
     QString maske;
     Filtergrenzen grenzen{};
     QString buchstaben;
+    // Whether the task as set asks for this result, for a window whose tasks answer different
+    // results (a position in one task, course and distance in the other, an arrival time only
+    // when one was asked for); empty: every task asks for it.
+    std::function<bool()> gefragt = {};
 };
+
+// Whether the task now in the window asks for the result.
+inline bool Gefragt(const Uebungsantwort& a)
+{
+    return !a.gefragt || a.gefragt();
+}
 
 struct Uebungsbeschreibung {
     QList<Uebungsfall> faelle;

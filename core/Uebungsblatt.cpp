@@ -95,14 +95,14 @@ QList<Blattaufgabe> Blattaufgaben(Formfenster* fenster, std::uint32_t ab, Uebung
             // for one (figures the window repeats from its inputs stay in the task).
             QList<QPair<QLabel*, QString>> ergebnisse;
             for (const Uebungsantwort& r : b.antworten)
-                if (r.ergebnis) ergebnisse.append({r.ergebnis, r.ergebnis->text()});
+                if (r.ergebnis && Gefragt(r)) ergebnisse.append({r.ergebnis, r.ergebnis->text()});
             for (const auto& e : ergebnisse) e.first->setText(QStringLiteral("?"));
             const QStringList ohne = fenster->uebungsloesung();
             for (const auto& e : ergebnisse) e.first->setText(e.second);
             a.aufgabe = Eingabezeilen(mit, ohne);
             if (a.aufgabe.isEmpty()) a.aufgabe = Offene_Eingaben(fenster);
             for (const Uebungsantwort& r : b.antworten) {
-                if (!r.ergebnis) continue;
+                if (!r.ergebnis || !Gefragt(r)) continue;
                 a.gesucht << Ergebnisname(r.ergebnis);
                 a.loesung << Ergebnisname(r.ergebnis) + QStringLiteral(": ") + r.ergebnis->text();
             }

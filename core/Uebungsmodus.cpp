@@ -185,7 +185,8 @@ bool Uebungsmodus::aufbauen(const Uebungsbeschreibung& b)
     for (QLabel* l : f->findChildren<QLabel*>())
         if (Ergebnis_gefuellt(vorher.value(l), l->text())) m_ergebnisse << l;
     for (const Uebungsantwort& a : b.antworten) {
-        if (!a.ergebnis) continue;
+        // A result the task at hand does not ask for gets no box (it may read "---").
+        if (!a.ergebnis || !Gefragt(a)) continue;
         if (!m_ergebnisse.contains(a.ergebnis)) m_ergebnisse << a.ergebnis;
         Antwortfeld feld;
         feld.antwort = a;

@@ -32,6 +32,8 @@ public:
     Besteckaufgabe aufgabe() const;
     Besteckverfahren verfahren() const;
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void laden() override;
     void berechnen() override;

@@ -1,8 +1,10 @@
 #include "terrestrial/frmDistanz.h"
 
 #include "core/modFehlerbehandlung.h"
+#include "terrestrial/Uebungseingaben.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,6 +151,81 @@ void frmDistanz::berechnen()
         m_ausgabe->setText(Text(r.ausgabe));
         if (!r.eta.empty()) m_etaErgebnis->setText(Text(r.eta));
     }
+}
+
+Uebungsbeschreibung frmDistanz::uebung()
+{
+    using uebung::Zahltext;
+    auto modus = [this](Distanzmodus m, bool eta) {
+        uebung::Waehlen(Option(int(m)));
+        uebung::Schalter_setzen(m_eta, m == Distanzmodus::Zeitspanne && eta);
+    };
+    auto zeitspanne = [this](int minuten) {
+        m_msk[0]->setzen(QStringLiteral("%1:%2").arg(minuten / 60, 2, 10, QLatin1Char('0')).arg(minuten % 60, 2, 10, QLatin1Char('0')));
+    };
+    // Minutes of a span: in steps of five for the common case, any minute for the awkward one.
+    auto minuten = [](Aufgabenzufall& z, int von, int bis, bool krumm) { return krumm ? z.ganz(von, bis) : 5 * z.ganz(von / 5, bis / 5); };
+    auto distanz = [=, this](Aufgabenzufall& z, bool krumm) {
+        modus(Distanzmodus::Distanz, false);
+        m_txt[0]->setText(Zahltext(krumm ? z.zahl(1, 30, 0.1) : z.zahl(2, 20, 0.5)));
+        zeitspanne(minuten(z, krumm ? 1 : 15, krumm ? 23 * 60 + 59 : 10 * 60, krumm));
+    };
+    auto fahrt = [=, this](Aufgabenzufall& z, bool krumm) {
+        modus(Distanzmodus::Fahrt, false);
+        const int m = minuten(z, krumm ? 7 : 30, krumm ? 20 * 60 : 10 * 60, krumm);
+        // A distance the boat can make: 1 to 30 kn over the span.
+        const double kn = krumm ? z.zahl(1, 30, 0.1) : z.zahl(3, 15, 0.5);
+        m_txt[0]->setText(Zahltext(std::max(0.1, std::round(kn * m / 60.0 * (krumm ? 10 : 1)) / (krumm ? 10 : 1))));
+        zeitspanne(m);
+    };
+    // Distance and speed with a span below a day, so that the span reads as a time of day would.
+    auto zeit = [=, this](Aufgabenzufall& z, bool krumm, bool eta) {
+        modus(Distanzmodus::Zeitspanne, eta);
+        const double kn = krumm ? z.zahl(1, 30, 0.1) : z.zahl(3, 15, 0.5);
+        const double sm = krumm ? z.zahl(0.5, std::floor(kn * 23), 0.1) : z.zahl(3, std::floor(kn * 10), 1);
+        m_txt[0]->setText(Zahltext(sm));
+        m_txt[1]->setText(Zahltext(kn));
+        return sm / kn;
+    };
+    // The start of the passage: `abends` late enough that the arrival falls on a later day.
+    auto start = [=, this](Aufgabenzufall& z, double stunden, bool abends, bool jahresende) {
+        const int jahr = z.ganz(1950, jahresende ? 2049 : 2050);
+        const int monat = jahresende ? 12 : z.ganz(1, 12);
+        const int tag = jahresende ? 31 : z.ganz(1, QDate(jahr, monat, 1).daysInMonth());
+        int sekunden = abends ? z.ganz(std::max(0, int((24 - stunden) * 3600) + 60), 24 * 3600 - 1) : z.ganz(6 * 3600, 12 * 3600);
+        if (!abends && sekunden + stunden * 3600 >= 24 * 3600) sekunden = 0;
+        if (z.ja(0.7)) sekunden -= sekunden % 60;
+        m_msk[2]->setzen(QDate(jahr, monat, tag).toString(QStringLiteral("dd.MM.yyyy")));
+        m_msk[1]->setzen(QStringLiteral("%1:%2:%3")
+                             .arg(sekunden / 3600, 2, 10, QLatin1Char('0'))
+                             .arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(sekunden % 60, 2, 10, QLatin1Char('0')));
+    };
+    auto ist = [this](Distanzmodus m) { return [this, m] { return m_modus == m; }; };
+    return {
+        {
+            // name, Grundlagen, Prüfung, inputs
+            {QStringLiteral("Distanz aus Fahrt und Zeit"), true, true, [=, this](Aufgabenzufall& z) { distanz(z, false); }},
+            {QStringLiteral("Fahrt aus Distanz und Zeit"), true, true, [=, this](Aufgabenzufall& z) { fahrt(z, false); }},
+            {QStringLiteral("Zeitspanne aus Distanz und Fahrt"), true, true, [=, this](Aufgabenzufall& z) { zeit(z, false, false); }},
+            {QStringLiteral("Ankunftszeit am selben Tag"), true, true,
+             [=, this](Aufgabenzufall& z) { start(z, zeit(z, false, true), false, false); }},
+            {QStringLiteral("Distanz mit krummen Werten"), false, true, [=, this](Aufgabenzufall& z) { distanz(z, true); }},
+            {QStringLiteral("Fahrt mit krummen Werten"), false, true, [=, this](Aufgabenzufall& z) { fahrt(z, true); }},
+            {QStringLiteral("Zeitspanne mit krummen Werten"), false, true, [=, this](Aufgabenzufall& z) { zeit(z, true, false); }},
+            {QStringLiteral("Ankunft am nächsten Tag"), false, true,
+             [=, this](Aufgabenzufall& z) { start(z, zeit(z, true, true), true, false); }},
+            {QStringLiteral("Ankunft im neuen Jahr"), false, true,
+             [=, this](Aufgabenzufall& z) { start(z, zeit(z, true, true), true, true); }},
+        },
+        {
+            // result, kind, tolerance, answer box, letters, asked in the task set
+            {m_ausgabe, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}, ist(Distanzmodus::Distanz)},
+            {m_ausgabe, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}, ist(Distanzmodus::Fahrt)},
+            {m_ausgabe, Antwortart::Zeit, 1, feld::Uhrzeit_s, {}, {}, ist(Distanzmodus::Zeitspanne)},
+            {m_etaErgebnis, Antwortart::Zeit, 1, feld::Uhrzeit_s, {}, {},
+             [this] { return m_modus == Distanzmodus::Zeitspanne && m_eta->isChecked(); }},
+        }};
 }
 
 QString frmDistanz::protokollTitel() const

@@ -29,6 +29,8 @@ public:
     QAbstractButton* Option(int i) const { return m_option.at(static_cast<std::size_t>(i - 1)); }
     Distanzmodus modus() const { return m_modus; }
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     // Both windows keep their placement in one settings section.
     frmDistanz(Hauptfensterdienste& dienste, bool binnen, QWidget* eltern);

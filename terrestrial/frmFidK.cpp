@@ -1,5 +1,6 @@
 #include "terrestrial/frmFidK.h"
 
+#include "terrestrial/Uebungseingaben.h"
 #include "terrestrial/modFeuer.h"
 
 #include <QLabel>
@@ -29,6 +30,38 @@ void frmFidK::berechnen()
     const auto r = Feuer_in_der_Kimm(h, H);
     setzen(m_feuer, r.feuerInDerKimm, ergebnismaske::Seemeilen);
     setzen(m_kimm, r.kimmentfernung, ergebnismaske::Seemeilen);
+}
+
+Uebungsbeschreibung frmFidK::uebung()
+{
+    using uebung::Zahltext;
+    // Eye heights from a small yacht's cockpit to a ship's bridge; lights from a harbour light to
+    // one on a cliff.
+    auto hoehen = [this](Aufgabenzufall& z, double auge_von, double auge_bis, double feuer_von, double feuer_bis) {
+        m_augeshoehe->setText(Zahltext(z.zahl(auge_von, auge_bis, 0.5)));
+        m_feuerhoehe->setText(Zahltext(z.zahl(feuer_von, feuer_bis, 1)));
+    };
+    return {
+        {
+            // name, Grundlagen, Prüfung, inputs
+            {QStringLiteral("Leuchtfeuer vom Sportboot"), true, true,
+             [=, this](Aufgabenzufall& z) { hoehen(z, 1, 5, 8, 60); }},
+            {QStringLiteral("Leuchtfeuer von der Brücke"), true, true,
+             [=, this](Aufgabenzufall& z) { hoehen(z, 10, 30, 8, 60); }},
+            {QStringLiteral("Hohes Feuer an der Steilküste"), false, true,
+             [=, this](Aufgabenzufall& z) { hoehen(z, 1, 30, 60, 150); }},
+            // A light at the waterline is seen as far as the horizon, no farther.
+            {QStringLiteral("Feuer auf Wasserhöhe"), false, true,
+             [=, this](Aufgabenzufall& z) { hoehen(z, 1, 30, 0, 0); }},
+            // A low light seen from high up: most of the range is the observer's own horizon.
+            {QStringLiteral("Niedriges Feuer, hohe Augeshöhe"), false, true,
+             [=, this](Aufgabenzufall& z) { hoehen(z, 15, 30, 2, 12); }},
+        },
+        {
+            // result, kind, tolerance, answer box
+            {m_feuer, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}},
+            {m_kimm, Antwortart::Zahl, 0.1, {}, feld::Hoehe, {}},
+        }};
 }
 
 QString frmFidK::protokollTitel() const

@@ -13,6 +13,8 @@ public:
     Zahlenfeld* augeshoehe() const { return m_augeshoehe; }
     Zahlenfeld* feuerhoehe() const { return m_feuerhoehe; }
 
+    Uebungsbeschreibung uebung() override;
+
 protected:
     void fokusSetzen() override;
     void berechnen() override;

@@ -5,6 +5,7 @@
 #include "core/modAllgemein.h"
 #include "core/modDatenmodul.h"
 #include "core/modFormat.h"
+#include "terrestrial/Uebungseingaben.h"
 #include "terrestrial/frmTerrestrisch.h"
 
 #include <QButtonGroup>
@@ -69,6 +70,14 @@ Zahlenfeld* Kursfenster::kursfeld(const QString& text, Zeilenart art)
     }
     m_optionen.append(option);
     zustandSetzen(index, art == Zeilenart::Frei, false);
+    // The practice result of the field: named as the field, kept out of the layout.
+    QString name = Ohne_Kuerzel(text);
+    if (name.startsWith(QLatin1String("+ "))) name.remove(0, 2);
+    auto* loesung = new QLabel(QStringLiteral("---"), this);
+    loesung->setObjectName(QStringLiteral("lblUebung") + name);
+    loesung->setAccessibleName(name);
+    loesung->hide();
+    m_loesung.append(loesung);
     return f;
 }
 
@@ -155,6 +164,27 @@ void Kursfenster::cmdLoeschen_Click()
 {
     leeren();
     kurseFertig();
+}
+
+void Kursfenster::aufgabeSetzen(int gegeben, bool ablenkungAusTabelle, const QStringList& felder)
+{
+    uebung::Waehlen(m_optionen.at(gegeben));
+    uebung::Schalter_setzen(m_chkAbl, ablenkungAusTabelle);
+    uebung::Schalter_setzen(m_chkMw, false);
+    for (int i = 0; i < m_kurs.size(); ++i) m_kurs[i]->setText(felder.value(i));
+}
+
+bool Kursfenster::uebungRechnen()
+{
+    const std::vector<std::string> gestellt = texte();
+    bool gerechnet = Rechnerfenster::uebungRechnen();
+    m_uebungstexte = texte();
+    // A computation that stopped leaves the sought fields as they were: empty.
+    for (const std::string& t : m_uebungstexte) gerechnet = gerechnet && !t.empty();
+    for (int i = 0; i < m_loesung.size(); ++i)
+        m_loesung[i]->setText(gerechnet ? Text(m_uebungstexte[std::size_t(i)]) + QStringLiteral("°") : QStringLiteral("---"));
+    texteSetzen(gestellt);
+    return gerechnet;
 }
 
 void Kursfenster::laden()
@@ -283,6 +313,108 @@ QStringList frmKursbeschickung::protokollZeilen() const
 {
     Rechenmeldungen m;
     return Zeilen(Kursbeschickung_Protokollzeilen(felder(), U8(m_mgFw->text()), U8(m_bws->text()), m));
+}
+
+}  // namespace pelagrix
+
+namespace pelagrix {
+
+Uebungsbeschreibung frmKursbeschickung::uebung()
+{
+    using uebung::Kurstext;
+    enum { MgK = FELD_MGK, Abl = FELD_ABL, mwK = FELD_MWK, Mw = FELD_MW, rwK = FELD_RWK, BW = FELD_BW,
+           KdW = FELD_KDW, BS = FELD_BS, KueG = FELD_KUEG };
+    struct Beschickung {
+        int abl, mw, bw, bs;
+        int summe() const { return abl + mw + bw + bs; }
+    };
+    // Corrections as met in home waters: a small deviation, easterly variation, some leeway
+    // and current; `west` makes deviation and variation westerly. (A braced list is drawn from
+    // left to right.)
+    auto beschickung = [](Aufgabenzufall& z, bool west) {
+        return west ? Beschickung{-z.ganz(1, 8), -z.ganz(1, 12), z.ganz(-8, 8), z.ganz(-10, 10)}
+                    : Beschickung{z.ganz(-6, 6), z.ganz(0, 4), z.ganz(-8, 8), z.ganz(-10, 10)};
+    };
+    // The task: the given course at its place, the corrections typed (the deviation left empty
+    // when it comes from the tables), the rest empty.
+    auto setzen = [this](int gegeben, int kurs, const Beschickung& b, bool tabelle) {
+        QStringList t(9);
+        t[gegeben] = Kurstext(kurs);
+        if (!tabelle) t[Abl] = QString::number(b.abl);
+        t[Mw] = QString::number(b.mw);
+        t[BW] = QString::number(b.bw);
+        t[BS] = QString::number(b.bs);
+        aufgabeSetzen(gegeben, tabelle, t);
+    };
+    // A course far enough from north that the whole chain stays clear of 000°.
+    auto offen = [](Aufgabenzufall& z) { return z.ganz(40, 320); };
+    auto irgendeiner = [](Aufgabenzufall& z) { return z.eins(std::vector<int>{MgK, mwK, rwK, KdW, KueG}); };
+    auto rueckwaerts = [](Aufgabenzufall& z) { return z.eins(std::vector<int>{mwK, rwK, KdW, KueG}); };
+    QList<Uebungsantwort> antworten;
+    for (int i : {MgK, mwK, rwK, KdW, KueG})
+        antworten.append({loesung(i), Antwortart::Kurs, 1, {}, feld::Kurs, {}, [this, i] { return gegeben() != i; }});
+    // From the tables the deviation is the student's to look up, and with it the compass error.
+    auto tabelle = [this] { return chkAbl()->isChecked(); };
+    antworten.append({loesung(Abl), Antwortart::Zahl, 1, {}, feld::Kurs, {}, tabelle});
+    antworten.append({m_mgFw, Antwortart::Zahl, 1, {}, feld::Kurs, {}, tabelle});
+    return {
+        {
+            // name, Grundlagen, Prüfung, inputs
+            {QStringLiteral("Vom Kompasskurs zum Kurs über Grund"), true, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int kurs = offen(z);
+                 setzen(MgK, kurs, beschickung(z, false), false);
+             }},
+            {QStringLiteral("Vom Kurs über Grund zum Kompasskurs"), true, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int kurs = offen(z);
+                 setzen(KueG, kurs, beschickung(z, false), false);
+             }},
+            {QStringLiteral("Vom rechtweisenden Kurs nach beiden Seiten"), true, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int kurs = offen(z);
+                 setzen(rwK, kurs, beschickung(z, false), false);
+             }},
+            {QStringLiteral("Westliche Missweisung und Ablenkung"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int gegeben = irgendeiner(z);
+                 const int kurs = offen(z);
+                 setzen(gegeben, kurs, beschickung(z, true), false);
+             }},
+            // Forward from a compass course just west of north: the chain ends east of it.
+            {QStringLiteral("Über 000° vom Kompasskurs"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const Beschickung b{z.ganz(1, 6), z.ganz(1, 4), z.ganz(0, 5), z.ganz(0, 8)};
+                 setzen(MgK, 360 - z.ganz(1, b.summe()), b, false);
+             }},
+            // Backward from a ground track just east of north: the compass course lies west of it.
+            {QStringLiteral("Über 000° vom Kurs über Grund"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const Beschickung b{z.ganz(1, 6), z.ganz(1, 4), z.ganz(0, 5), z.ganz(0, 8)};
+                 setzen(KueG, z.ganz(0, b.summe() - 1), b, false);
+             }},
+            {QStringLiteral("Ablenkung aus der Ablenkungstabelle"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int kurs = z.ganz(0, 359);
+                 setzen(MgK, kurs, beschickung(z, false), true);
+             }},
+            {QStringLiteral("Ablenkung aus der Steuertabelle"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const int gegeben = rueckwaerts(z);
+                 const int kurs = z.ganz(0, 359);
+                 setzen(gegeben, kurs, beschickung(z, z.ja()), true);
+             }},
+        },
+        antworten};
+}
+
+QStringList frmKursbeschickung::uebungsloesung() const
+{
+    if (uebungstexte().size() != 9) return protokollZeilen();
+    std::array<std::string, 9> f;
+    std::copy(uebungstexte().begin(), uebungstexte().end(), f.begin());
+    Rechenmeldungen m;
+    return Zeilen(Kursbeschickung_Protokollzeilen(f, U8(m_mgFw->text()), U8(m_bws->text()), m));
 }
 
 }  // namespace pelagrix

@@ -32,6 +32,13 @@ public:
     // "&Löschen": every field empty, the first option given again.
     void cmdLoeschen_Click();
 
+    // Practice: the values stand in the fields, so the chain is computed and kept for the
+    // solution, and the fields show the task again (what was given) while the student works.
+    bool uebungRechnen() override;
+    // A field's value of the practice task as computed ("041°"), "---" before; a label of its
+    // own, not shown in the window, that the practice answer stands beside.
+    QLabel* loesung(int i) const { return m_loesung.at(i); }
+
 protected:
     enum class Zeilenart { Option, Ablenkung, Missweisung, Frei, Passiv };
     Kursfenster(Hauptfensterdienste& dienste, const QString& name, QWidget* eltern);
@@ -53,6 +60,13 @@ protected:
     // Emptied fields; the window adds its own labels.
     virtual void leeren();
 
+    // Sets a practice task: the given course (or bearing) chosen as by a click, the deviation
+    // from the tables or as typed, the variation always typed (the student sees every value),
+    // and the field texts (empty for what is sought).
+    void aufgabeSetzen(int gegeben, bool ablenkungAusTabelle, const QStringList& felder);
+    // The field texts the practice task computed; empty before.
+    const std::vector<std::string>& uebungstexte() const { return m_uebungstexte; }
+
     void laden() override;
     void fokusSetzen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -65,6 +79,8 @@ private:
     QList<Zahlenfeld*> m_kurs;
     QList<QRadioButton*> m_optionen;
     QList<Zeilenart> m_arten;
+    QList<QLabel*> m_loesung;
+    std::vector<std::string> m_uebungstexte;
     QCheckBox* m_chkAbl = nullptr;
     QCheckBox* m_chkMw = nullptr;
     QPushButton* m_loeschen = nullptr;
@@ -81,6 +97,9 @@ public:
     QLabel* lblMgFw() const { return m_mgFw; }
     QLabel* lblBWS() const { return m_bws; }
     QToolButton* command1() const { return m_strom; }
+
+    Uebungsbeschreibung uebung() override;
+    QStringList uebungsloesung() const override;
 
 protected:
     void berechnen() override;

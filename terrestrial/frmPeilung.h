@@ -13,6 +13,9 @@ class frmPeilung : public Kursfenster {
 public:
     explicit frmPeilung(Hauptfensterdienste& dienste, QWidget* eltern = nullptr);
 
+    Uebungsbeschreibung uebung() override;
+    QStringList uebungsloesung() const override;
+
 protected:
     void berechnen() override;
     QString protokollTitel() const override;

@@ -3,6 +3,7 @@
 #include "core/Hauptfensterdienste.h"
 #include "core/modFehlerbehandlung.h"
 #include "terrestrial/frmStromGrafik.h"
+#include "terrestrial/Uebungseingaben.h"
 #include "terrestrial/frmTerrestrisch.h"
 
 #include <QButtonGroup>
@@ -13,6 +14,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pelagrix {
 
@@ -168,6 +172,94 @@ void frmStrom::berechnen()
         m_werte = a.werte;
         m_grafik->setEnabled(true);
     }
+}
+
+Uebungsbeschreibung frmStrom::uebung()
+{
+    using uebung::Kurstext;
+    using uebung::Zahltext;
+    // The current stays below the ship's speed through the water, so every triangle closes (task 2
+    // has its solution) and the speed over ground never rounds to nothing.
+    auto setzen = [this](Stromaufgabe aufgabe, std::array<double, 4> werte) {
+        uebung::Waehlen(option(int(aufgabe)));
+        for (std::size_t i = 0; i < 4; ++i)
+            m_eingabe[i]->setText(i % 2 == 0 ? Kurstext(int(werte[i])) : Zahltext(werte[i], 1));
+    };
+    struct Dreieck {
+        double KdW, FdW, StR, StG;
+    };
+    // A triangle through the water: the ship's course and speed, a current at `winkel` degrees
+    // (within `streuung`) off the course, at most `anteil` of the speed.
+    auto dreieck = [](Aufgabenzufall& z, double kurs, double winkel, double streuung, double anteil,
+                      double mindestens = 0, double schnellstens = 15) {
+        Dreieck d;
+        d.KdW = kurs;
+        d.FdW = z.zahl(3, schnellstens, 0.5);
+        d.StR = std::fmod(kurs + winkel + z.zahl(-streuung, streuung, 1) + 720, 360);
+        const double bis = std::max(0.5, std::min(4.0, anteil * d.FdW));
+        d.StG = z.zahl(std::min(bis, std::max(0.5, mindestens * d.FdW)), bis, 0.1);
+        return d;
+    };
+    // The random draws one after the other (an argument list has no order of its own): the
+    // course, then the side the current comes from.
+    auto querab = [=, this](Aufgabenzufall& z, double streuung, double anteil) {
+        const double kurs = z.zahl(0, 359, 1);
+        const double seite = z.ja() ? 90 : 270;
+        return dreieck(z, kurs, seite, streuung, anteil);
+    };
+    auto laengs = [=, this](Aufgabenzufall& z, double streuung, double anteil) {
+        const double kurs = z.zahl(0, 359, 1);
+        const double seite = z.ja() ? 0 : 180;
+        return dreieck(z, kurs, seite, streuung, anteil);
+    };
+    // A course just either side of north and a current that sets across it, so that the ground
+    // track (tasks 1 and 3, kursNachGrund) or the course to steer (task 2) lies beyond 000°.
+    auto ueberNord = [=, this](Aufgabenzufall& z, bool kursNachGrund) {
+        const double kurs = z.ja() ? z.zahl(355, 359, 1) : z.zahl(0, 5, 1);
+        const bool westlich = kurs >= 180;
+        // At least a third of the ship's speed across the course sets the track 15° or more aside.
+        return dreieck(z, kurs, westlich == kursNachGrund ? 90 : 270, 20, 0.6, 0.35, 10);
+    };
+    auto erste = [=, this](const Dreieck& d) { setzen(Stromaufgabe::Erste, {d.KdW, d.FdW, d.StR, d.StG}); };
+    // Task 2: the wanted ground track is the triangle's course.
+    auto zweite = [=, this](const Dreieck& d) { setzen(Stromaufgabe::Zweite, {d.KdW, d.FdW, d.StR, d.StG}); };
+    // Task 3: what the ship made good over the ground in the triangle, as the chart shows it
+    // (whole degrees, tenths of a knot); the current is what the student finds.
+    auto dritte = [=, this](const Dreieck& d) {
+        const Stromrechnung r = Stromaufgabe_1(d.KdW, d.FdW, d.StR, d.StG);
+        setzen(Stromaufgabe::Dritte, {d.KdW, d.FdW, r.werte.KueG, r.werte.FueG});
+    };
+    return {
+        {
+            // name, Grundlagen, Prüfung, inputs
+            {QStringLiteral("1. Aufgabe: Strom von der Seite"), true, true,
+             [=, this](Aufgabenzufall& z) { erste(querab(z, 50, 0.4)); }},
+            {QStringLiteral("2. Aufgabe: Vorhaltekurs"), true, true,
+             [=, this](Aufgabenzufall& z) { zweite(querab(z, 60, 0.4)); }},
+            {QStringLiteral("3. Aufgabe: Strom aus Koppel- und Beobachtungsort"), true, true,
+             [=, this](Aufgabenzufall& z) { dritte(querab(z, 60, 0.4)); }},
+            {QStringLiteral("1. Aufgabe: Strom mit oder gegen"), true, true,
+             [=, this](Aufgabenzufall& z) { erste(laengs(z, 30, 0.5)); }},
+            {QStringLiteral("1. Aufgabe: Kurse beiderseits 000°"), false, true,
+             [=, this](Aufgabenzufall& z) { erste(ueberNord(z, true)); }},
+            {QStringLiteral("2. Aufgabe: starker Querstrom"), false, true,
+             [=, this](Aufgabenzufall& z) { zweite(querab(z, 30, 0.8)); }},
+            {QStringLiteral("2. Aufgabe: Kurse beiderseits 000°"), false, true,
+             [=, this](Aufgabenzufall& z) { zweite(ueberNord(z, false)); }},
+            {QStringLiteral("3. Aufgabe: Strom von vorn"), false, true,
+             [=, this](Aufgabenzufall& z) {
+                 const double kurs = z.zahl(0, 359, 1);
+                 dritte(dreieck(z, kurs, 180, 40, 0.6));
+             }},
+            {QStringLiteral("3. Aufgabe: Kurse beiderseits 000°"), false, true,
+             [=, this](Aufgabenzufall& z) { dritte(ueberNord(z, true)); }},
+        },
+        {
+            // result, kind, tolerance, answer box; BS as a signed angle with a decimal
+            {m_ergebnis[0], Antwortart::Kurs, 1, {}, feld::Strom, {}},
+            {m_ergebnis[1], Antwortart::Zahl, 0.1, {}, feld::Strom, {}},
+            {m_ergebnis[2], Antwortart::Kurs, 1, {}, Filtergrenzen{4, 1, true, 7}, {}},
+        }};
 }
 
 void frmStrom::cmdGrafik_Click()

@@ -30,6 +30,8 @@ public:
     QPushButton* knopfGrafik() const { return m_grafik; }
     frmStromGrafik* grafikfenster() const;
 
+    Uebungsbeschreibung uebung() override;
+
     // Choosing a task empties the inputs and renames the rows.
     void Aufgabe_waehlen(Stromaufgabe aufgabe);
     // "&Grafik": the drawing of the last result.

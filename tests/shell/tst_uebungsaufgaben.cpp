@@ -3,6 +3,7 @@
 // program's own result and rejects one just outside the tolerance.
 
 #include "support/Testumgebung.h"
+#include "support/Wegpunktdatei.h"
 
 #include "core/Eingabefelder.h"
 #include "core/Formfenster.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +24,9 @@ using namespace pelagrix;
 using namespace pelagrix::test;
 
 namespace {
+
+// Windows with waypoint lists complain on opening without a waypoint file.
+const QStringList WEGPUNKTE = {Wegpunktzeile("Kiel", "54°19,2'", "N", "010°07,8'", "E")};
 
 // What the window's inputs hold: texts, letters, option buttons and list entries.
 QStringList Eingaben(const QWidget* fenster)
@@ -100,6 +105,22 @@ void Eintippen(const Uebungsmodus::Antwortfeld& feld, double wert)
     }
 }
 
+// Whether a result text has the form its kind is read in: a time of day, degrees and minutes,
+// or a plain figure (which must not be a time or an angle whose minutes would be lost).
+bool Liest_sich_als(Antwortart art, const QString& text)
+{
+    static const QRegularExpression zeit(QStringLiteral("\\d\\d:\\d\\d"));
+    static const QRegularExpression winkel(QStringLiteral("\\d+°\\d\\d(,\\d+)?'"));
+    static const QRegularExpression zahl(QStringLiteral("^[^\\d]*?-?\\d+(,\\d+)?[^\\d:']*$"));
+    switch (art) {
+    case Antwortart::Zeit: return zeit.match(text).hasMatch();
+    case Antwortart::Winkel: return winkel.match(text).hasMatch();
+    case Antwortart::Kurs:
+    case Antwortart::Zahl: return zahl.match(text).hasMatch();
+    }
+    return false;
+}
+
 }  // namespace
 
 class TstUebungsaufgaben : public QObject {
@@ -115,13 +136,14 @@ private slots:
             QTest::newRow(qPrintable(name + "/Pruefung")) << name << int(Uebungsstufe::Pruefung);
         }
     }
-    // Every task passes the window's checks: no message, every answered result filled.
+    // Every task passes the window's checks: no message, every result it asks for filled, in the
+    // form its kind is read in.
     void tausendAufgaben()
     {
         QFETCH(QString, fenster);
         QFETCH(int, stufe);
         Fensterumgebung u;
-        auto* f = u.oeffnen<Formfenster>(fenster);
+        auto* f = Ueber_Wegpunkten_oeffnen<Formfenster>(u, fenster, WEGPUNKTE);
         QVERIFY(f);
         const Uebungsbeschreibung b = f->uebung();
         QVERIFY2(!b.leer(), qPrintable(fenster + " hat keine Übungsaufgaben"));
@@ -131,14 +153,18 @@ private slots:
             const bool gerechnet = f->uebungRechnen();
             const QString wo = QStringLiteral("%1 Aufgabe %2 (%3): %4")
                                    .arg(fenster).arg(nummer).arg(fall->name, Eingaben(f).join(QLatin1Char(' ')));
-            // The description is built before the check: only a message that is there can name it.
-            QVERIFY2(u.dialoge.meldungen.isEmpty(),
-                     qPrintable(wo + " meldet: "
-                                + (u.dialoge.meldungen.isEmpty() ? QString() : u.dialoge.meldungen.first().text)));
+            QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(wo + " meldet: " + u.dialoge.meldungen.value(0).text));
             QVERIFY2(gerechnet, qPrintable(wo));
-            for (const auto& a : b.antworten)
+            int gefragt = 0;
+            for (const auto& a : b.antworten) {
+                if (!Gefragt(a)) continue;
+                ++gefragt;
                 QVERIFY2(a.ergebnis->text() != QLatin1String("---") && !a.ergebnis->text().isEmpty(),
                          qPrintable(wo + " ohne Ergebnis " + a.ergebnis->objectName()));
+                QVERIFY2(Liest_sich_als(a.art, a.ergebnis->text()),
+                         qPrintable(wo + " Ergebnis anderer Art: " + a.ergebnis->text()));
+            }
+            QVERIFY2(gefragt > 0, qPrintable(wo + " fragt nach keinem Ergebnis"));
         }
     }
 
@@ -224,14 +250,14 @@ private slots:
         QStringList erste, wieder, andere;
         {
             Fensterumgebung u;
-            auto* f = u.oeffnen<Formfenster>(fenster);
+            auto* f = Ueber_Wegpunkten_oeffnen<Formfenster>(u, fenster, WEGPUNKTE);
             QVERIFY(f);
             Aufgabe_stellen(f->uebung(), 4711, s);
             erste = Eingaben(f);
         }
         {
             Fensterumgebung u;
-            auto* f = u.oeffnen<Formfenster>(fenster);
+            auto* f = Ueber_Wegpunkten_oeffnen<Formfenster>(u, fenster, WEGPUNKTE);
             QVERIFY(f);
             const auto b = f->uebung();
             Aufgabe_stellen(b, 12, s);
