@@ -70,11 +70,12 @@ Zahlenfeld* Kursfenster::kursfeld(const QString& text, Zeilenart art)
     }
     m_optionen.append(option);
     zustandSetzen(index, art == Zeilenart::Frei, false);
-    // The practice result of the field: named as the field, kept out of the layout.
+    // The practice result of the field, kept out of the layout: its name ("KüG", "Abl") is what
+    // the practice panel calls the answer, as the window has no caption for it.
     QString name = Ohne_Kuerzel(text);
     if (name.startsWith(QLatin1String("+ "))) name.remove(0, 2);
     auto* loesung = new QLabel(QStringLiteral("---"), this);
-    loesung->setObjectName(QStringLiteral("lblUebung") + name);
+    loesung->setObjectName(name);
     loesung->setAccessibleName(name);
     loesung->hide();
     m_loesung.append(loesung);
