@@ -148,29 +148,6 @@ void frmSternauswahl::aufbauen()
     feldAnmelden(abend);
     wegpunkteBinden(m_wegpunkt, m_msk[2], m_vzPhi, m_msk[3], m_vzLambda);
 
-    // The choice beside the inputs.
-    auto* wahl = new QGroupBox(QStringLiteral(" Auswahl für den Standort "), this);
-    auto* wahlGitter = new QGridLayout(wahl);
-    wahlGitter->setVerticalSpacing(6);
-    m_drei = new QLabel(QStringLiteral("---"), wahl);
-    m_drei->setObjectName(QStringLiteral("lblDrei"));
-    m_vier = new QLabel(QStringLiteral("---"), wahl);
-    m_vier->setObjectName(QStringLiteral("lblVier"));
-    for (QLabel* l : {m_drei, m_vier}) {
-        l->setWordWrap(true);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Alphecca, Alpheratz, Aldebaran, Beteigeuze")));
-    }
-    QFont fett = m_drei->font();
-    fett.setBold(true);
-    m_drei->setFont(fett);
-    wahlGitter->addWidget(new QLabel(QStringLiteral("Beste drei:"), wahl), 0, 0, Qt::AlignTop);
-    wahlGitter->addWidget(m_drei, 0, 1, Qt::AlignTop);
-    wahlGitter->addWidget(new QLabel(QStringLiteral("Beste vier:"), wahl), 1, 0, Qt::AlignTop);
-    wahlGitter->addWidget(m_vier, 1, 1, Qt::AlignTop);
-    wahlGitter->setRowStretch(2, 1);
-    oben->addWidget(wahl, 1);
-
     // The commands.
     auto* spalte = new QVBoxLayout;
     spalte->setSpacing(4);
@@ -202,6 +179,7 @@ void frmSternauswahl::aufbauen()
     }
     spalte->addStretch();
     spalte->addWidget(hilfe, 0, Qt::AlignRight);
+    oben->addStretch();
     oben->addLayout(spalte);
 
     // The list.
@@ -220,9 +198,40 @@ void frmSternauswahl::aufbauen()
     m_liste->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("000,0°")) + 24);
     m_liste->setColumnWidth(3, fm.horizontalAdvance(QStringLiteral("-10,0")) + 24);
     m_liste->setColumnWidth(4, fm.horizontalAdvance(QStringLiteral("Wahl")) + 24);
-    m_liste->setMinimumHeight(fm.lineSpacing() * 16);
+    m_liste->verticalHeader()->setDefaultSectionSize(fm.lineSpacing() + 6);
+    m_liste->setMinimumHeight((fm.lineSpacing() + 6) * 13);
+    m_liste->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("09 - Nordstern [alpha Ursae minoris]")) + 24
+                             + m_liste->columnWidth(1) + m_liste->columnWidth(2) + m_liste->columnWidth(3)
+                             + m_liste->columnWidth(4) + 24);
     feldAnmelden(m_liste);
     haupt->addWidget(m_liste, 1);
+
+    // The choice under the list.
+    auto* wahl = new QWidget(this);
+    auto* wahlGitter = new QGridLayout(wahl);
+    wahlGitter->setVerticalSpacing(6);
+    m_drei = new QLabel(QStringLiteral("---"), wahl);
+    m_drei->setObjectName(QStringLiteral("lblDrei"));
+    m_vier = new QLabel(QStringLiteral("---"), wahl);
+    m_vier->setObjectName(QStringLiteral("lblVier"));
+    for (QLabel* l : {m_drei, m_vier}) {
+        l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Room for two lines from the start: the window keeps the size it opened with, and four
+        // long star names need two.
+        l->setMinimumHeight(QFontMetrics(l->font()).lineSpacing() * 2 + 2);
+    }
+    QFont fett = m_drei->font();
+    fett.setBold(true);
+    m_drei->setFont(fett);
+    wahlGitter->addWidget(new QLabel(QStringLiteral("Beste drei:"), wahl), 0, 0, Qt::AlignTop);
+    wahlGitter->addWidget(m_drei, 0, 1, Qt::AlignTop);
+    wahlGitter->addWidget(new QLabel(QStringLiteral("Beste vier:"), wahl), 1, 0, Qt::AlignTop);
+    wahlGitter->addWidget(m_vier, 1, 1, Qt::AlignTop);
+    wahlGitter->setContentsMargins(0, 0, 0, 0);
+    wahlGitter->setColumnStretch(1, 1);
+    haupt->addWidget(wahl);
+
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -415,6 +424,8 @@ void frmSternauswahl::cmdSternkarte_Click()
                 if (const int i = Sternkartenindex(z.gestirn)) ringe.push_back(i);
         auto* karte = qobject_cast<frmSternkarte*>(dienste().Fenster_oeffnen(QStringLiteral("frmSternkarte")));
         if (!karte) return;
+        // The chart's waypoint would otherwise still name a place other than the plan's.
+        karte->cboWegpunkt()->setCurrentIndex(-1);
         karte->mskEingabe(0)->setzen(Text(s.texte.datum));
         karte->mskEingabe(1)->setzen(Text(s.texte.uhrzeit));
         karte->txtUTC()->setText(Text(s.texte.zone));

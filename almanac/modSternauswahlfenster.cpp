@@ -133,8 +133,11 @@ std::vector<std::string> Sternauswahl_Protokoll(const SternauswahlTexte& t, cons
     for (const Auswahlzeile& z : e.zeilen) namensbreite = std::max(namensbreite, Protokollsatz::zeichen(z.name) + 2);
     auto zeile = [namensbreite](const std::string& a, const std::string& b, const std::string& c, const std::string& d,
                                 const std::string& e) {
-        return Protokollsatz::auffuellen(a, namensbreite) + Protokollsatz::auffuellen(b, 12)
+        std::string z = Protokollsatz::auffuellen(a, namensbreite) + Protokollsatz::auffuellen(b, 12)
             + Protokollsatz::auffuellen(c, 9) + Protokollsatz::auffuellen(d, 12) + e;
+        // A row without a mark ends with its magnitude, not with blanks.
+        while (!z.empty() && z.back() == ' ') z.pop_back();
+        return z;
     };
     s.text(zeile("Gestirn", "Hc", "Zn", "Helligkeit", "Wahl"));
     for (const Auswahlzeile& z : e.zeilen) {

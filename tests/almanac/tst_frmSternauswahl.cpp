@@ -405,6 +405,8 @@ private slots:
         QCOMPARE(karte->mskEingabe(0)->text(), KIEL_ABEND.datum);
         QCOMPARE(karte->mskEingabe(1)->text(), KIEL_ABEND.uhrzeit);
         QCOMPARE(karte->txtUTC()->text(), KIEL_ABEND.utc);
+        // The chart's own default waypoint does not claim the plan's place.
+        QCOMPARE(karte->cboWegpunkt()->currentIndex(), -1);
 
         std::set<int> gewaehlt;
         for (int i : e->drei) gewaehlt.insert(int(i));
