@@ -548,8 +548,10 @@ void frmSternauswahl::blattMalen(QPainter& p, const QRectF& seite) const
         QStringLiteral("Beste vier: %1").arg(Text(Auswahltext(*m_ergebnis, true))),
     };
     for (const QString& a : angaben) {
-        p.drawText(QRectF(links, y, breite, kleinezeile), Qt::AlignLeft | Qt::AlignVCenter, a);
-        y += kleinezeile;
+        // Four long star names may need a second line.
+        const QRectF rahmen = p.boundingRect(QRectF(links, y, breite, seite.height()), Qt::AlignLeft | Qt::TextWordWrap, a);
+        p.drawText(rahmen, Qt::AlignLeft | Qt::TextWordWrap, a);
+        y += std::max(kleinezeile, rahmen.height() + kleinezeile - schrift.pixelSize() * 1.15);
     }
     y = std::max(y + kleinezeile * 0.5, oben);
 

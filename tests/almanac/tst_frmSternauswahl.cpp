@@ -388,6 +388,25 @@ private slots:
         QVERIFY(u.dialoge.meldungen.isEmpty());
     }
 
+    // A line with a sextant reading but no body yet is the user's: the body goes to the next.
+    void uebernehmenLaesstAbgelesenes()
+    {
+        Fensterumgebung u;
+        u.haupt.bereich = &u.bereich;
+        auto* f = Oeffnen(u);
+        Eingeben(f, KIEL_ABEND);
+        f->cmdBerechnen_Click();
+        auto* ort = qobject_cast<frmOrt_2H*>(u.haupt.Fenster_oeffnen("frmOrt_2H"));
+        QVERIFY(ort);
+        QVERIFY(ort->linie(0).sextant->setzen(QStringLiteral("30°00,0'")));
+        f->lstGestirne()->selectRow(0);
+        f->knopf("cmdUebernehmen")->click();
+        QCOMPARE(ort->linie(0).gestirn->currentIndex(), -1);
+        QCOMPARE(ort->linie(0).sextant->text(), QStringLiteral("30°00,0'"));
+        QCOMPARE(ort->linie(1).gestirn->currentText(), Zelle(f, 0, 0));
+        QCOMPARE(ort->linien(), 2);
+    }
+
     // "In Sternkarte zeigen" opens the chart for the same sky with a ring round each chosen body,
     // and the ringed slot is that body: the chart puts it at about the listed altitude and azimuth.
     void sternkarte()
@@ -478,6 +497,7 @@ private slots:
         u.dialoge.druckPdf = u.ordner.programm() + "sternauswahl.pdf";
         f->knopf("cmdDrucken")->click();
         QCOMPARE(u.dialoge.druckdialoge, 1);
+        if (qEnvironmentVariableIsSet("PLANUNG_PDF")) QFile::copy(u.dialoge.druckPdf, qEnvironmentVariable("PLANUNG_PDF"));
         int seiten = 0;
         const QString text = Pdftext(u.dialoge.druckPdf, seiten);
         QCOMPARE(seiten, 1);
