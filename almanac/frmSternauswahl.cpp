@@ -312,10 +312,14 @@ void frmSternauswahl::berechnen(bool melden)
         return;
     }
     if (melden && Almanach_Jahresmeldung_faellig(s->datum.jahr)) Fehlermeldung(7, {}, this);
-    // A failure below leaves no list of an earlier sky standing beside the new inputs.
-    m_ergebnis.reset();
-    m_stand.reset();
-    Auswahlergebnis e = Sternauswahl_berechnen(Auswahlort(s->datum, s->sekunden, s->zone, s->phi, s->lambda));
+    Auswahlergebnis e;
+    try {
+        e = Sternauswahl_berechnen(Auswahlort(s->datum, s->sekunden, s->zone, s->phi, s->lambda));
+    } catch (...) {
+        // No list of an earlier sky stays beside the new inputs; the trap reports the failure.
+        listeLeeren(QString());
+        throw;
+    }
     m_ergebnis = std::move(e);
     m_stand = s;
     listeZeigen();
