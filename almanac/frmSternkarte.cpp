@@ -286,8 +286,18 @@ Kartenebenen frmSternkarte::ebenen() const
 
 void frmSternkarte::neuZeichnen()
 {
-    if (m_karte) m_bild->setzen(Sternkarte_zeichnen(m_karte->Katalog, ebenen()));
-    else m_bild->setzen({});
+    if (m_karte) {
+        m_bild->setzen(Sternkarte_zeichnen(m_karte->Katalog, ebenen()));
+        if (!m_eingekreist.empty()) m_bild->anhaengen(pelagrix::Gestirne_einkreisen(m_karte->Katalog, m_eingekreist));
+    } else {
+        m_bild->setzen({});
+    }
+}
+
+void frmSternkarte::Gestirne_einkreisen(const std::vector<int>& indizes)
+{
+    m_eingekreist = indizes;
+    neuZeichnen();
 }
 
 void frmSternkarte::ebeneUmgeschaltet(QCheckBox* schalter, std::vector<Kartenelement> (*ebene)(const Sternkatalog&))

@@ -112,6 +112,11 @@ public:
     QPushButton* knopfAnzeige() const { return m_anzeige; }
     QPushButton* knopfSchliessen() const { return m_schliessen; }
 
+    // Rings round these objects (catalogue indices) on the chart shown, kept through its redraws
+    // until "Anzeige" is pressed: the bodies chosen by the sight planning.
+    void Gestirne_einkreisen(const std::vector<int>& indizes);
+    const std::vector<int>& eingekreist() const { return m_eingekreist; }
+
     // The display last computed; nullptr before the first.
     const Sternkarte* karte() const { return m_karte.get(); }
 
@@ -159,6 +164,7 @@ private:
     QToolButton* m_hilfe;
 
     std::unique_ptr<Sternkarte> m_karte;
+    std::vector<int> m_eingekreist;
     bool m_laden = true;
     bool m_aktiv = false;
     QString m_letzterStatus;

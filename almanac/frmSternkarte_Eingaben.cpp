@@ -188,6 +188,8 @@ void frmSternkarte::panelAufbauen()
 
 void frmSternkarte::Command1_Click()
 {
+    // A new display is the user's own sky: the rings of a sight plan leave it.
+    m_eingekreist.clear();
     falle(QStringLiteral(" Command1_Click"), [this] { anzeigen(); });
 }
 

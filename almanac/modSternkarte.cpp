@@ -545,6 +545,19 @@ std::vector<Kartenelement> Auswahl_markieren(const Sternkatalog& k, const Objekt
     return v;
 }
 
+std::vector<Kartenelement> Gestirne_einkreisen(const Sternkatalog& k, const std::vector<int>& indizes)
+{
+    std::vector<Kartenelement> v;
+    for (int i : indizes) {
+        if (i < STERNKARTE_ERSTER_KOERPER || i > STERNKARTE_LETZTER_STERN) continue;
+        const SternkartenEintrag& e = k[std::size_t(i)];
+        if (e.X == STERNKARTE_UNSICHTBAR && e.Y == STERNKARTE_UNSICHTBAR) continue;
+        // Orange: apart from the magenta of the navigational stars and the red of a click.
+        v.push_back(Kreis(Kartenebene::Markierung, e.X, e.Y, STERNKARTE_RING, FARBE_RING, false, 0, i));
+    }
+    return v;
+}
+
 std::array<std::string, 6> Objekt_Info(const SternkartenEintrag& e)
 {
     std::array<std::string, 6> t;

@@ -209,6 +209,12 @@ std::optional<Objektauswahl> Objekt_suchen(const Sternkatalog& k, double x, doub
 // Three red rings of radii a, 2a, 3a round the picked object.
 std::vector<Kartenelement> Auswahl_markieren(const Sternkatalog& k, const Objektauswahl& a);
 
+// A ring round each of the given objects (catalogue indices 1..230) that stands above the
+// horizon: the bodies a sight plan has chosen. Layer Markierung, so a click's rings join them.
+inline constexpr double STERNKARTE_RING = 3.5;
+inline constexpr int FARBE_RING = Farbe_RGB(255, 140, 0);
+std::vector<Kartenelement> Gestirne_einkreisen(const Sternkatalog& k, const std::vector<int>& indizes);
+
 // lblInfo(0) .. lblInfo(5) for a clicked object.
 std::array<std::string, 6> Objekt_Info(const SternkartenEintrag& e);
 

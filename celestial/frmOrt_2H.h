@@ -85,6 +85,10 @@ public:
     void cmdVersegelung_Click(int index);  // "&V" of line index + 1
     void lblDaten_Click(int i);            // copy arrows 0, 1, 2, 10, 11, 12
     void Standlinien_zeigen(int n);
+    // A sight planned elsewhere: the first free line (no body chosen, nothing in its sextant box)
+    // gets the body, date, time and DR position, shown if it was hidden and its "Rechne" made the
+    // default; the sextant reading is left to the user. The line (0, 1, 2), or -1 when none is free.
+    int Gestirn_uebernehmen(const StandlinienEingaben& e);
     // For tests: the reduction step of that name (" Step_drei") fails in every "Rechne" to come.
     void schrittfehlerEinschleusen(const QString& schritt) { m_fehlschritt = schritt.toStdString(); }
 

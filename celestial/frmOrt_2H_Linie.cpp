@@ -47,6 +47,28 @@ void frmOrt_2H::eingabenSetzen(int linie, const StandlinienEingaben& e)
     }
 }
 
+int frmOrt_2H::Gestirn_uebernehmen(const StandlinienEingaben& e)
+{
+    for (int i = 0; i < int(m_linie.size()); ++i) {
+        const Linie& l = m_linie[std::size_t(i)];
+        if (l.gestirn->currentIndex() >= 0 || l.sextant->anzeige() != Text(LEER_BREITE)) continue;
+        if (i >= m_n) Standlinien_zeigen(i + 1);
+        // The line's eye height and index correction stay as they are.
+        StandlinienEingaben neu = eingaben(i);
+        neu.gestirn = e.gestirn;
+        neu.datum = e.datum;
+        neu.uhrzeit = e.uhrzeit;
+        neu.breite = e.breite;
+        neu.breiteVz = e.breiteVz;
+        neu.laenge = e.laenge;
+        neu.laengeVz = e.laengeVz;
+        eingabenSetzen(i, neu);
+        Standardknopf_setzen(i);
+        return i;
+    }
+    return -1;
+}
+
 void frmOrt_2H::cmdVersegelung_Click(int index)
 {
     if (index < 0 || index > 2) return;

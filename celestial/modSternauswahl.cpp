@@ -14,18 +14,7 @@ namespace pelagrix {
 
 namespace {
 
-// The star chart catalogue's magnitudes of the navigational stars 1..80 (its NJ_Nummer column).
-// The calculations of this folder may not link the chart's library, so the values are kept here.
-constexpr std::array<double, FIXSTERN_ANZAHL> STERNHELLIGKEIT = {
-    2.1, 2.8, 2.4, 2.2, 2.0, 2.5, 2.1, 0.5, 2.0, 2.3,  //
-    2.0, 2.5, 2.1, 1.8, 2.9, 0.9, 0.1, 0.1, 1.6, 1.7,  //
-    1.7, 2.1, 2.1, 0.5, 1.9, 2.0, -0.7, 1.9, -1.5, 1.5,  //
-    1.8, 2.0, 0.4, 1.1, 1.9, 2.2, 1.7, 2.0, 1.4, 3.0,  //
-    1.8, 2.1, 1.3, 1.6, 1.3, 1.8, 2.8, 2.3, 1.0, 1.9,  //
-    0.6, 2.3, 0.0, 0.0, 2.7, 2.8, 2.1, 2.6, 2.2, 2.7,  //
-    1.0, 1.9, 2.4, 1.6, 2.1, 2.0, 2.2, 1.9, 0.0, 4.0,  //
-    0.8, 1.9, 1.3, 2.4, 2.4, 1.7, 2.2, 1.2, 2.4, 2.5,  //
-};
+static_assert(std::tuple_size_v<Sternhelligkeiten> == FIXSTERN_ANZAHL);
 
 constexpr int GESTIRN_MOND = 2;
 constexpr std::array<double, 4> PLANETENHELLIGKEIT = {HELLIGKEIT_VENUS, HELLIGKEIT_MARS, HELLIGKEIT_JUPITER,
@@ -104,13 +93,7 @@ double Satzkosten(const std::vector<Auswahlgestirn>& satz)
 
 }  // namespace
 
-double Sternhelligkeit(int nr)
-{
-    if (nr < 1 || nr > FIXSTERN_ANZAHL) return std::numeric_limits<double>::quiet_NaN();
-    return STERNHELLIGKEIT[static_cast<std::size_t>(nr - 1)];
-}
-
-std::vector<Auswahlgestirn> Sternliste_berechnen(const Sternauswahlort& ort)
+std::vector<Auswahlgestirn> Sternliste_berechnen(const Sternauswahlort& ort, const Sternhelligkeiten& helligkeit)
 {
     auto& ein = Ephem_Eingabe();
     ein.Jahr = ort.jahr;
@@ -136,7 +119,7 @@ std::vector<Auswahlgestirn> Sternliste_berechnen(const Sternauswahlort& ort)
     };
     pruefen(GESTIRN_MOND, "Mond", HELLIGKEIT_MOND);
     for (int p = 0; p < 4; ++p) pruefen(4 + p, nullptr, PLANETENHELLIGKEIT[static_cast<std::size_t>(p)]);
-    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr) pruefen(GESTIRN_ERSTER_STERN + nr - 1, nullptr, Sternhelligkeit(nr));
+    for (int nr = 1; nr <= FIXSTERN_ANZAHL; ++nr) pruefen(GESTIRN_ERSTER_STERN + nr - 1, nullptr, helligkeit[static_cast<std::size_t>(nr - 1)]);
 
     std::sort(liste.begin(), liste.end(), [](const Auswahlgestirn& a, const Auswahlgestirn& b) {
         return a.Zn != b.Zn ? a.Zn < b.Zn : a.gestirn < b.gestirn;

@@ -25,8 +25,9 @@ inline constexpr double HELLIGKEIT_JUPITER = -2.2;
 inline constexpr double HELLIGKEIT_SATURN = 0.7;
 inline constexpr double HELLIGKEIT_MOND = -10.0;
 
-// Visual magnitude of the navigational star nr (1..80); NaN outside.
-double Sternhelligkeit(int nr);
+// Visual magnitudes of the navigational stars 1..80 (index nr - 1). The caller hands them in:
+// they belong to a star catalogue this library does not hold.
+using Sternhelligkeiten = std::array<double, 80>;
 
 struct Sternauswahlort {
     double phi = 0;     // DR latitude, north positive
@@ -47,10 +48,10 @@ struct Auswahlgestirn {
 };
 
 // Every body between STERNAUSWAHL_HOEHE_MIN and STERNAUSWAHL_HOEHE_MAX (both included): the 80
-// stars, the four planets and the Moon, sorted by Zn, equal Zn by gestirn. GHA from Step_eins,
-// t from Step_zwei, Hc and Zn from Berechnete_Hoehe and Azimut. Throws std::domain_error when the
-// engine gives a non-finite value.
-std::vector<Auswahlgestirn> Sternliste_berechnen(const Sternauswahlort& ort);
+// stars (each with its magnitude from `helligkeit`), the four planets and the Moon, sorted by Zn,
+// equal Zn by gestirn. GHA from Step_eins, t from Step_zwei, Hc and Zn from Berechnete_Hoehe and
+// Azimut. Throws std::domain_error when the engine gives a non-finite value.
+std::vector<Auswahlgestirn> Sternliste_berechnen(const Sternauswahlort& ort, const Sternhelligkeiten& helligkeit);
 
 // ---- the choice --------------------------------------------------------------------------------
 //

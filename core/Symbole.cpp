@@ -395,6 +395,27 @@ void sternkarte(QPainter& p)
     p.drawEllipse(QPointF(17, 8), 1.6, 1.6);
 }
 
+void sternauswahl(QPainter& p)
+{
+    // Sight planning: three stars spread round the horizon, each ringed, about the observer.
+    const QPointF m(12, 12.5);
+    p.setPen(stift(MARINE, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(m, 10, 10);
+    p.setPen(stift(GRAU, 0.8));
+    for (int w : {0, 120, 240}) p.drawLine(m, polar(m, 6.2, w));
+    for (int w : {0, 120, 240}) {
+        const QPointF s = polar(m, 7.0, w);
+        p.setPen(stift(ROT, 1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(s, 3.6, 3.6);
+        stern(p, s, 2.8, GELB);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(MARINE);
+    p.drawEllipse(m, 1.4, 1.4);
+}
+
 // A yellow crescent: the disc less the shadow disc laid over it.
 void sichel(QPainter& p, QPointF mitte, qreal radius, QPointF schattenmitte, qreal schattenradius, qreal strich)
 {
@@ -652,6 +673,7 @@ Zeichner zeichner(Symbolart art)
     case Symbolart::Ort: return ort;
     case Symbolart::AufUntergang: return aufUntergang;
     case Symbolart::Sternkarte: return sternkarte;
+    case Symbolart::Sternauswahl: return sternauswahl;
     case Symbolart::Mond: return mond;
     case Symbolart::Skarvel: return skarvel;
     case Symbolart::Zeit: return zeit;

@@ -13,7 +13,7 @@ namespace pelagrix {
 
 enum class Symbolart {
     Feuer, Hoehenwinkel, Distanz, Kurs, Peilung, Strom, Grosskreis, Besteck,
-    Ephemeriden, Sextant, HoeheAzimut, Index, Mittagsbreite, Ort, AufUntergang, Sternkarte, Mond,
+    Ephemeriden, Sextant, HoeheAzimut, Index, Mittagsbreite, Ort, AufUntergang, Sternkarte, Sternauswahl, Mond,
     Skarvel, Zeit, Relingslog, Grenzkurs, Gezeit,
     Editor, Protokoll, Wegpunkte, Bezugsorte, Optionen, Hilfe,
 };

@@ -10,13 +10,13 @@ bool (*g_quelle)() = nullptr;
 
 // The windows that read the engine: ephemerides, noon latitude, the sights with their position
 // lines and fix (sextant correction with the engine's SD and HP included), rise/set and twilight,
-// and the star chart.
+// the star chart and the sight planning.
 bool NimmtOrteVomAlmanach(const QString& abschnitt)
 {
     static const QStringList FENSTER = {
         QStringLiteral("frmEphemeriden"),   QStringLiteral("frmMittagsbreite"),
         QStringLiteral("frmOrt_2H"),        QStringLiteral("frmSonnenaufgang"),
-        QStringLiteral("frmSternkarte"),
+        QStringLiteral("frmSternkarte"),    QStringLiteral("frmSternauswahl"),
     };
     return FENSTER.contains(abschnitt);
 }

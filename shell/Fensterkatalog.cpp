@@ -6,6 +6,7 @@
 #include "almanac/frmAlterGezeit.h"
 #include "almanac/frmMondphasen.h"
 #include "almanac/frmSonnenaufgang.h"
+#include "almanac/frmSternauswahl.h"
 #include "almanac/frmSternkarte.h"
 #include "celestial/frmEphemeriden.h"
 #include "celestial/frmHr_und_AZ.h"
@@ -90,6 +91,8 @@ QList<Katalogeintrag> Tabelle()
          M::Astronavigation, "&Auf- und Untergänge", "Auf- und Untergänge", S::AufUntergang, T, neu<frmSonnenaufgang>, {}},
         {{"frmSternkarte", "Sternkarte", "Sternkarte", h::Sternkarte},
          M::Astronavigation, "Stern&karte", "Sternkarte", S::Sternkarte, false, neu<frmSternkarte>, {}},
+        {{"frmSternauswahl", "Sternauswahl", "Sternauswahl", h::Sternauswahl},
+         M::Astronavigation, "S&ternauswahl", "Sternauswahl", S::Sternauswahl, false, neu<frmSternauswahl>, {}},
         {{"frmMondphasen", "Mondphasen", "Mondphasen", h::Mondphasen},
          M::Astronavigation, "&Mondphasen", "Mondphasen", S::Mond, false, neu<frmMondphasen>, {}},
 

@@ -64,6 +64,7 @@ constexpr Eintrag Tabelle[] = {
     {Sonnenaufgang, "auf_untergaenge.html", "Astronavigation"},
     {Mondphasen, "mondphasen.html", "Astronavigation"},
     {Sternkarte, "sternkarte.html", "Astronavigation"},
+    {Sternauswahl, "sternauswahl.html", "Astronavigation"},
     {AlterGezeit, "alter_der_gezeit.html", "Sonstiges"},
     {Zeit, "zeitumrechnungen.html", "Sonstiges"},
     {Skarvel, "skarvelrechner.html", "Sonstiges"},

@@ -26,6 +26,7 @@ inline constexpr int Sonnenaufgang = 401;    // frmSonnenaufgang
 inline constexpr int Mondphasen = 402;       // frmMondphasen
 inline constexpr int AlterGezeit = 403;      // frmAlterGezeit
 inline constexpr int Sternkarte = 405;       // frmSternkarte
+inline constexpr int Sternauswahl = 406;     // frmSternauswahl
 inline constexpr int Kursbeschickung = 501;  // frmKursbeschickung
 inline constexpr int Peilung = 502;          // frmPeilung
 inline constexpr int Strom = 503;            // frmStrom

@@ -17,11 +17,20 @@ const Sternauswahlort ORTE[] = {
     {-60.0, 150.0, 2024, 9, 1, 8.0},
 };
 
+// The time does not depend on the magnitudes; a spread of values keeps the choice's ties rare.
+pelagrix::Sternhelligkeiten Helligkeiten()
+{
+    pelagrix::Sternhelligkeiten h{};
+    for (std::size_t i = 0; i < h.size(); ++i) h[i] = 0.1 * double(i % 30);
+    return h;
+}
+
 void Liste_und_Auswahl(benchmark::State& state)
 {
     const Sternauswahlort& ort = ORTE[state.range(0)];
+    const pelagrix::Sternhelligkeiten helligkeit = Helligkeiten();
     for (auto _ : state) {
-        auto liste = pelagrix::Sternliste_berechnen(ort);
+        auto liste = pelagrix::Sternliste_berechnen(ort, helligkeit);
         auto drei = pelagrix::Beste_Auswahl(liste, 3);
         auto vier = pelagrix::Beste_Auswahl(liste, 4);
         benchmark::DoNotOptimize(drei.data());
@@ -39,6 +48,7 @@ void Liste_und_Auswahl_genau(benchmark::State& state)
 {
     pelagrix::Almanach_waehlen(pelagrix::Almanachart::Genau);
     Sternauswahlort ort = ORTE[0];
+    const pelagrix::Sternhelligkeiten helligkeit = Helligkeiten();
     long n = 0;
     for (auto _ : state) {
         ++n;
@@ -51,7 +61,7 @@ void Liste_und_Auswahl_genau(benchmark::State& state)
             ort.tag = static_cast<int>(1 + n / 1440 % 28);
             ort.UT = static_cast<double>(n % 1440) / 60.0;
         }
-        auto liste = pelagrix::Sternliste_berechnen(ort);
+        auto liste = pelagrix::Sternliste_berechnen(ort, helligkeit);
         auto drei = pelagrix::Beste_Auswahl(liste, 3);
         auto vier = pelagrix::Beste_Auswahl(liste, 4);
         benchmark::DoNotOptimize(drei.data());

@@ -106,6 +106,18 @@ Auswahlgestirn Koerper(int gestirn, double Zn, double Hc, double mag)
     return g;
 }
 
+// Made-up magnitudes, each star its own, so that a star given another's value shows; the real
+// ones belong to the star chart's catalogue.
+const Sternhelligkeiten& Helligkeiten()
+{
+    static const Sternhelligkeiten h = [] {
+        Sternhelligkeiten t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = -1.5 + 0.05 * double(i);
+        return t;
+    }();
+    return h;
+}
+
 void Orte()
 {
     QTest::addColumn<Sternauswahlort>("ort");
@@ -131,7 +143,7 @@ private slots:
     void liste()
     {
         QFETCH(Sternauswahlort, ort);
-        const auto liste = Sternliste_berechnen(ort);
+        const auto liste = Sternliste_berechnen(ort, Helligkeiten());
         QVERIFY2(liste.size() >= 4, qPrintable(Ortstext(ort)));
 
         auto& ein = Ephem_Eingabe();
@@ -153,7 +165,7 @@ private slots:
             QVERIFY2(std::fabs(it->Zn - soll.Az) < 1e-9 || std::fabs(std::fabs(it->Zn - soll.Az) - 360.0) < 1e-9,
                      qPrintable(wo + QStringLiteral(" Zn %1 statt %2").arg(it->Zn).arg(soll.Az)));
             if (g >= GESTIRN_ERSTER_STERN) {
-                QCOMPARE(it->helligkeit, Sternhelligkeit(g - GESTIRN_ERSTER_STERN + 1));
+                QCOMPARE(it->helligkeit, Helligkeiten()[std::size_t(g - GESTIRN_ERSTER_STERN)]);
                 QCOMPARE(QString::fromStdString(it->name), QString::fromStdString(Gestirntext(g)));
             }
         }
@@ -168,7 +180,7 @@ private slots:
     void auswahl()
     {
         QFETCH(Sternauswahlort, ort);
-        const auto liste = Sternliste_berechnen(ort);
+        const auto liste = Sternliste_berechnen(ort, Helligkeiten());
         for (int k : {3, 4}) {
             const std::set<int> soll = Durchsuchen(liste, k);
             const std::set<int> ist = Nummern(liste, Beste_Auswahl(liste, k));

@@ -75,7 +75,7 @@ private slots:
             bool bezugsort;
         } fenster[] = {
             {"frmGrosskreis", 2, false}, {"frmBesteck", 2, false},   {"frmSonnenaufgang", 1, false},
-            {"frmSternkarte", 1, false}, {"frmAlterGezeit", 1, true},
+            {"frmSternkarte", 1, false}, {"frmSternauswahl", 1, false}, {"frmAlterGezeit", 1, true},
         };
         const struct {
             const char* name;

@@ -87,6 +87,7 @@ private slots:
         QTest::newRow("Ort aus Höhen") << "frmOrt_2H" << true;
         QTest::newRow("Auf- und Untergänge") << "frmSonnenaufgang" << true;
         QTest::newRow("Sternkarte") << "frmSternkarte" << true;
+        QTest::newRow("Sternauswahl") << "frmSternauswahl" << true;
         QTest::newRow("Mondphasen") << "frmMondphasen" << false;
         QTest::newRow("Höhe und Azimut") << "frmHr_und_AZ" << false;
         QTest::newRow("Feuer in der Kimm") << "frmFidK" << false;

@@ -44,12 +44,20 @@ class TstEinheiten : public QObject {
     Q_OBJECT
 
 private slots:
+    // The star chart and the sight planning share the offset box with its unit.
+    void sternkarte_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Sternkarte") << "frmSternkarte";
+        QTest::newRow("Sternauswahl") << "frmSternauswahl";
+    }
     void sternkarte()
     {
+        QFETCH(QString, fenster);
         Fensterumgebung u;
         u.bereich.resize(1200, 800);
         u.bereich.show();
-        auto* f = u.oeffnen<frmSternkarte>("frmSternkarte");
+        Werkzeugfenster* f = u.oeffnen(fenster);
         QVERIFY(f);
         auto* utc = f->findChild<QLineEdit*>(QStringLiteral("txtUTC"));
         QVERIFY(utc);

@@ -248,7 +248,8 @@ void TestMain::menues_data()
                                      << QStringList{"&Ephemeridenberechnung", "&Sextantenbeschickung",
                                                     "&Berechnete Höhe und Azimut", "&Indexberichtigung", "-",
                                                     "Mittagsbreite", "&Ort aus 2 oder 3 Höhen", "-",
-                                                    "&Auf- und Untergänge", "Stern&karte", "&Mondphasen"};
+                                                    "&Auf- und Untergänge", "Stern&karte", "S&ternauswahl",
+                                                    "&Mondphasen"};
     QTest::newRow("Sonstiges") << "mnuSonstiges" << "S&onstiges"
                                << QStringList{"&SkarvelRechner", "&Zeitumrechnungen", "-", "&Relingslog", "-",
                                               "&Grenzkursberechnung", "-", "Alter der Gezeit"};
@@ -291,7 +292,7 @@ void TestMain::symbolleisten_data()
     QTest::newRow("Toolbar2") << "Toolbar2" << "mnuAstronavigation"
                               << QStringList{"Ephemeriedenberechnung", "Sextantenbeschickung", "Berechnete Höhe und Azimut",
                                              "Indexberichtigung", "-", "Mittagsbreite", "Ort aus mehreren Höhen", "-",
-                                             "Auf- und Untergänge", "Sternkarte", "Mondphasen"};
+                                             "Auf- und Untergänge", "Sternkarte", "Sternauswahl", "Mondphasen"};
     QTest::newRow("Toolbar3") << "Toolbar3" << "mnuSonstiges"
                               << QStringList{"SkarvelRechner", "Zeitumrechnungen", "-", "Relingslog", "-",
                                              "Grenzkursberechnung", "-", "Alter der Gezeit"};

@@ -7,6 +7,7 @@
 #include "almanac/frmAlterGezeit.h"
 #include "almanac/frmMondphasen.h"
 #include "almanac/frmSonnenaufgang.h"
+#include "almanac/frmSternauswahl.h"
 #include "almanac/frmSternkarte.h"
 #include "celestial/frmEphemeriden.h"
 #include "celestial/frmHr_und_AZ.h"
@@ -234,6 +235,15 @@ private slots:
                   f->mskEingabe(2)->setzen("54°19,2'");
                   f->mskEingabe(3)->setzen("010°07,8'");
                   f->knopfAnzeige()->click();
+              }));
+        // A long list with the longest star names, and the choice under it.
+        zeile("Sternauswahl", "frmSternauswahl", Mit<frmSternauswahl>([](frmSternauswahl* f) {
+                  f->mskEingabe(0)->setzen("21.06.2024");
+                  f->mskEingabe(1)->setzen("23:05:00");
+                  f->txtUTC()->setText("2");
+                  f->mskEingabe(2)->setzen("54°19,2'");
+                  f->mskEingabe(3)->setzen("010°07,8'");
+                  f->cmdBerechnen_Click();
               }));
         zeile("Mondphasen", "frmMondphasen", Mit<frmMondphasen>([](frmMondphasen* f) {
                   f->mskEingabe()->setzen("21.06.2024");
