@@ -106,17 +106,18 @@ void Eintippen(const Uebungsmodus::Antwortfeld& feld, double wert)
 }
 
 // Whether a result text has the form its kind is read in: a time of day, degrees and minutes,
-// or a plain figure (which must not be a time or an angle whose minutes would be lost).
+// or a plain figure (which must not be a time or an angle whose minutes would be lost; a figure in
+// minutes of arc, "-4,9'", is one).
 bool Liest_sich_als(Antwortart art, const QString& text)
 {
     static const QRegularExpression zeit(QStringLiteral("\\d\\d:\\d\\d"));
     static const QRegularExpression winkel(QStringLiteral("\\d+°\\d\\d(,\\d+)?'"));
-    static const QRegularExpression zahl(QStringLiteral("^[^\\d]*?-?\\d+(,\\d+)?[^\\d:']*$"));
     switch (art) {
     case Antwortart::Zeit: return zeit.match(text).hasMatch();
     case Antwortart::Winkel: return winkel.match(text).hasMatch();
     case Antwortart::Kurs:
-    case Antwortart::Zahl: return zahl.match(text).hasMatch();
+    case Antwortart::Zahl:
+        return !zeit.match(text).hasMatch() && !winkel.match(text).hasMatch() && text.contains(QRegularExpression(QStringLiteral("\\d")));
     }
     return false;
 }
