@@ -1,4 +1,5 @@
 #include "almanac/frmSternauswahl.h"
+#include "almanac/Ortzeitfelder.h"
 
 #include "almanac/frmSternkarte.h"
 #include "almanac/modSternkarte.h"
@@ -6,11 +7,9 @@
 #include "celestial/frmOrt_2H.h"
 #include "core/Dialogdienst.h"
 #include "core/Eingabefelder.h"
-#include "core/Einheitklick.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
 #include "core/Hauptfensterdienste.h"
-#include "core/Wegpunktlisten.h"
 #include "core/modDatenmodul.h"
 #include "core/modFehlerbehandlung.h"
 
@@ -77,49 +76,12 @@ void frmSternauswahl::aufbauen()
     auto* gitter = new QGridLayout(eingaben);
     gitter->setHorizontalSpacing(6);
     gitter->setVerticalSpacing(4);
-    auto zeile = [&](const QString& text, QWidget* feld, QWidget* zusatz = nullptr, QWidget* zusatz2 = nullptr,
-                     QWidget* zusatz3 = nullptr) {
-        const int z = gitter->rowCount();
-        auto* l = new QLabel(text, eingaben);
-        l->setBuddy(feld);
-        gitter->addWidget(l, z, 0);
-        auto* reihe = new QHBoxLayout;
-        reihe->setSpacing(3);
-        reihe->addWidget(feld);
-        for (QWidget* w : {zusatz, zusatz2, zusatz3})
-            if (w) reihe->addWidget(w);
-        reihe->addStretch();
-        gitter->addLayout(reihe, z, 1);
-    };
-    auto maske = [&](int i, const QString& m) {
-        auto* f = new Maskenfeld(m, eingaben);
-        f->setObjectName(QStringLiteral("mskEingabe%1").arg(i));
-        f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(m.size() + 1, '0')) + 8);
-        m_msk[std::size_t(i)] = f;
-        return f;
-    };
-
-    zeile(QStringLiteral("Datum"), maske(0, feld::Datum));
-    m_utc = new Zahlenfeld(feld::Zeitversatz, eingaben);
-    m_utc->setObjectName(QStringLiteral("txtUTC"));
-    m_utc->setFixedWidth(m_utc->fontMetrics().horizontalAdvance(QStringLiteral("-12,5")) + 10);
-    m_utc->setToolTip(QStringLiteral("Zeitzone: Unterschied der Uhrzeit zu UTC in Stunden"));
-    auto* stunden = new QLabel(QStringLiteral("h"), eingaben);
-    Einheit_verbinden(stunden, m_utc);
-    zeile(QStringLiteral("Uhrzeit [UTC]"), maske(1, feld::Uhrzeit_s), new QLabel(QStringLiteral("±"), eingaben), m_utc,
-          stunden);
-    m_vzPhi = new Hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), eingaben);
-    m_vzPhi->setObjectName(QStringLiteral("txtVzPhi"));
-    zeile(QStringLiteral("Breite φ"), maske(2, feld::Breite), m_vzPhi);
-    m_vzLambda = new Hemisphaere(QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("E"), eingaben);
-    m_vzLambda->setObjectName(QStringLiteral("txtVzLambda"));
-    zeile(QStringLiteral("Länge λ"), maske(3, feld::Laenge), m_vzLambda);
-    m_wegpunkt = new QComboBox(eingaben);
-    m_wegpunkt->setObjectName(QStringLiteral("cboWegpunkt"));
-    Wegpunktliste_anmelden(m_wegpunkt);
-    m_wegpunkt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_wegpunkt->setMinimumContentsLength(11);
-    zeile(QStringLiteral("Wegpunkt"), m_wegpunkt);
+    const Ortzeitfelder f = Ortzeitfelder_anlegen(gitter, eingaben);
+    m_msk = f.msk;
+    m_utc = f.utc;
+    m_vzPhi = f.vzPhi;
+    m_vzLambda = f.vzLambda;
+    m_wegpunkt = f.wegpunkt;
 
     auto* morgen = befehlsknopf(QStringLiteral("&Morgendämmerung"),
                                 QStringLiteral("Uhrzeit: Mitte zwischen bürgerlicher und nautischer Morgendämmerung"),

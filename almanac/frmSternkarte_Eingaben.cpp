@@ -3,13 +3,12 @@
 // frame gives its keys and traps.
 
 #include "almanac/frmSternkarte.h"
+#include "almanac/Ortzeitfelder.h"
 
-#include "core/Wegpunktlisten.h"
 
 #include "almanac/modAufUntergang.h"
 #include "almanac/modSternkarte.h"
 #include "core/Eingabefelder.h"
-#include "core/Einheitklick.h"
 #include "core/Feldarten.h"
 #include "core/Formatierung.h"
 #include "core/modFehlerbehandlung.h"
@@ -40,58 +39,12 @@ void frmSternkarte::panelAufbauen()
     auto* gitter = new QGridLayout;
     gitter->setHorizontalSpacing(6);
     gitter->setVerticalSpacing(3);
-    auto zeile = [&](const QString& text, QWidget* feld, QWidget* zusatz = nullptr, QWidget* zusatz2 = nullptr,
-                     QWidget* zusatz3 = nullptr) {
-        const int z = gitter->rowCount();
-        auto* l = new QLabel(text, m_panel);
-        l->setBuddy(feld);
-        gitter->addWidget(l, z, 0);
-        auto* reihe = new QHBoxLayout;
-        reihe->setSpacing(3);
-        reihe->addWidget(feld);
-        for (QWidget* w : {zusatz, zusatz2, zusatz3})
-            if (w) reihe->addWidget(w);
-        reihe->addStretch();
-        gitter->addLayout(reihe, z, 1);
-        feldAnmelden(feld);
-    };
-    auto maske = [&](int i, const QString& m) {
-        auto* f = new Maskenfeld(m, m_panel);
-        f->setObjectName(QStringLiteral("mskEingabe%1").arg(i));
-        f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(m.size() + 1, '0')) + 8);
-        m_msk[std::size_t(i)] = f;
-        return f;
-    };
-
-    maske(0, feld::Datum);
-    zeile(QStringLiteral("Datum"), m_msk[0]);
-
-    maske(1, feld::Uhrzeit_s);
-    m_utc = new Zahlenfeld(feld::Zeitversatz, m_panel);
-    m_utc->setObjectName(QStringLiteral("txtUTC"));
-    m_utc->setFixedWidth(m_utc->fontMetrics().horizontalAdvance(QStringLiteral("-12,5")) + 10);
-    m_utc->setToolTip(QStringLiteral("Zeitzone: Unterschied der Uhrzeit zu UTC in Stunden"));
-    auto* stunden = new QLabel(QStringLiteral("h"), m_panel);
-    Einheit_verbinden(stunden, m_utc);
-    zeile(QStringLiteral("Uhrzeit [UTC]"), m_msk[1], new QLabel(QStringLiteral("±"), m_panel), m_utc, stunden);
-    feldAnmelden(m_utc);
-
-    maske(2, feld::Breite);
-    m_vzPhi = new Hemisphaere(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), m_panel);
-    m_vzPhi->setObjectName(QStringLiteral("txtVzPhi"));
-    zeile(QStringLiteral("Breite φ"), m_msk[2], m_vzPhi);
-
-    maske(3, feld::Laenge);
-    m_vzLambda = new Hemisphaere(QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("E"), m_panel);
-    m_vzLambda->setObjectName(QStringLiteral("txtVzLambda"));
-    zeile(QStringLiteral("Länge λ"), m_msk[3], m_vzLambda);
-
-    m_wegpunkt = new QComboBox(m_panel);
-    m_wegpunkt->setObjectName(QStringLiteral("cboWegpunkt"));
-    Wegpunktliste_anmelden(m_wegpunkt);
-    m_wegpunkt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_wegpunkt->setMinimumContentsLength(11);
-    zeile(QStringLiteral("Wegpunkt"), m_wegpunkt);
+    const Ortzeitfelder f = Ortzeitfelder_anlegen(gitter, m_panel, [this](QWidget* feld) { feldAnmelden(feld); });
+    m_msk = f.msk;
+    m_utc = f.utc;
+    m_vzPhi = f.vzPhi;
+    m_vzLambda = f.vzLambda;
+    m_wegpunkt = f.wegpunkt;
     spalte->addLayout(gitter);
 
     auto schalter = [&](const QString& name, const QString& text) {
