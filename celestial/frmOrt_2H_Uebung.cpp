@@ -164,6 +164,11 @@ Uebungsbeschreibung frmOrt_2H::uebung()
         };
     };
     using S = Sichtart;
+    // The answer boxes and the sheet say which line an intercept and an azimuth belong to.
+    for (int i = 0; i < 2; ++i) {
+        m_linie[std::size_t(i)].ergebnis[5]->setProperty("pelagrixUebungsname", QStringLiteral("Δh %1. Höhe").arg(i + 1));
+        m_linie[std::size_t(i)].ergebnis[6]->setProperty("pelagrixUebungsname", QStringLiteral("Az %1. Höhe").arg(i + 1));
+    }
     return {
         {
             // name, Grundlagen, Prüfung, how the inputs are set

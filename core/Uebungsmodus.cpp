@@ -98,6 +98,10 @@ bool Ergebnis_gefuellt(const QString& vorher, const QString& nachher)
 
 QString Ergebnisname(const QLabel* ergebnis)
 {
+    // A window with several rows of the same captions (the lines of the position-line window)
+    // names each answered result itself.
+    const QString eigener = ergebnis->property("pelagrixUebungsname").toString();
+    if (!eigener.isEmpty()) return eigener;
     QWidget* eltern = ergebnis->parentWidget();
     auto* gitter = eltern ? qobject_cast<QGridLayout*>(Layout_mit(eltern->layout(), const_cast<QLabel*>(ergebnis))) : nullptr;
     if (gitter) {
