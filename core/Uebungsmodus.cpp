@@ -221,7 +221,9 @@ bool Uebungsmodus::aufbauen(const Uebungsbeschreibung& b)
 
     const bool rechner = qobject_cast<Rechnerfenster*>(f) != nullptr;
     auto* eigeneZeilen = new QGridLayout;
+    eigeneZeilen->setHorizontalSpacing(10);
     QHash<QGridLayout*, int> ersteSpalte;
+    int eigene = 0;
     for (Antwortfeld& a : m_antworten) {
         QWidget* e = a.antwort.ergebnis->parentWidget();
         auto* gitter = rechner && e ? qobject_cast<QGridLayout*>(Layout_mit(e->layout(), a.antwort.ergebnis)) : nullptr;
@@ -234,9 +236,11 @@ bool Uebungsmodus::aufbauen(const Uebungsbeschreibung& b)
             gitter->addWidget(teil, zeile, ersteSpalte.value(gitter));
             m_eigene << teil;
         } else {
-            const int zeile = eigeneZeilen->rowCount();
-            eigeneZeilen->addWidget(new QLabel(a.name, m_rahmen), zeile, 0);
-            eigeneZeilen->addWidget(antwortzeile(a, m_rahmen), zeile, 1);
+            // Two answers a row, so that a window of many lines stays within the screen.
+            const int zeile = eigene / 2, spalte = eigene % 2 * 2;
+            ++eigene;
+            eigeneZeilen->addWidget(new QLabel(a.name, m_rahmen), zeile, spalte);
+            eigeneZeilen->addWidget(antwortzeile(a, m_rahmen), zeile, spalte + 1);
         }
     }
     spalte->addLayout(eigeneZeilen);
