@@ -3,6 +3,8 @@
 #include "core/Eingabefelder.h"
 #include "core/Einheitklick.h"
 #include "core/Feldarten.h"
+#include "core/Formatierung.h"
+#include "core/modFehlerbehandlung.h"
 #include "core/Wegpunktlisten.h"
 
 #include <QComboBox>
@@ -63,6 +65,30 @@ Ortzeitfelder Ortzeitfelder_anlegen(QGridLayout* gitter, QWidget* eltern, const 
         for (QWidget* w : std::initializer_list<QWidget*>{f.msk[0], f.msk[1], f.utc, f.msk[2], f.msk[3], f.wegpunkt})
             eingabe(w);
     return f;
+}
+
+SternkartenLesung Ortzeitfelder_lesen(const Ortzeitfelder& f, bool melden, QWidget* fenster)
+{
+    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
+        U8(f.msk[0]->anzeige()), U8(f.msk[1]->anzeige()), U8(f.msk[2]->anzeige()), U8(f.vzPhi->buchstabe()),
+        U8(f.msk[3]->anzeige()), U8(f.vzLambda->buchstabe()), U8(f.utc->text()));
+    if (!melden) return l;
+    using F = SternkartenFeld;
+    const F fehler = l.Fehler;
+    if (fehler != F::Datum) f.msk[1]->setzen(Text(l.Uhrzeit));
+    if (fehler != F::Datum && fehler != F::Uhrzeit) f.msk[2]->setzen(Text(l.Breite));
+    if (fehler != F::Datum && fehler != F::Uhrzeit && fehler != F::Breite) f.msk[3]->setzen(Text(l.Laenge));
+    if (fehler != F::Keins) {
+        QLineEdit* feld = fehler == F::Datum ? f.msk[0]
+            : fehler == F::Uhrzeit           ? f.msk[1]
+            : fehler == F::Breite            ? f.msk[2]
+            : fehler == F::Laenge            ? static_cast<QLineEdit*>(f.msk[3])
+                                             : f.utc;
+        Fehlermeldung(1, Text(l.Feldname), fenster);
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+    }
+    return l;
 }
 
 }  // namespace pelagrix

@@ -3,6 +3,8 @@
 // the time with its offset to UTC, latitude, longitude and the waypoint list, laid out and named
 // alike so that both windows read, check and fill them the same way.
 
+#include "almanac/modSternkarte.h"
+
 #include <QString>
 
 #include <array>
@@ -30,5 +32,10 @@ struct Ortzeitfelder {
 // in reading order (date, time, offset, latitude, longitude, waypoint list).
 Ortzeitfelder Ortzeitfelder_anlegen(QGridLayout* gitter, QWidget* eltern,
                                     const std::function<void(QWidget*)>& eingabe = {});
+
+// Reads the rows through the star chart's reader. With `melden`, each box reached by the checks
+// shows the completed text that was read, and the box that fails its check gets message 1 (naming
+// it), the focus and its text selected.
+SternkartenLesung Ortzeitfelder_lesen(const Ortzeitfelder& f, bool melden, QWidget* fenster);
 
 }  // namespace pelagrix

@@ -76,7 +76,7 @@ void frmSternauswahl::aufbauen()
     auto* gitter = new QGridLayout(eingaben);
     gitter->setHorizontalSpacing(6);
     gitter->setVerticalSpacing(4);
-    const Ortzeitfelder f = Ortzeitfelder_anlegen(gitter, eingaben);
+    const Ortzeitfelder f = m_ort = Ortzeitfelder_anlegen(gitter, eingaben);
     m_msk = f.msk;
     m_utc = f.utc;
     m_vzPhi = f.vzPhi;
@@ -225,31 +225,13 @@ void frmSternauswahl::laden()
 
 std::optional<frmSternauswahl::Stand> frmSternauswahl::lesen(bool melden)
 {
-    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
-        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
-        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
-    using F = SternkartenFeld;
-    const F f = l.Fehler;
-    if (melden) {
-        // Each box reached by the checks shows the completed text that was read.
+    SternkartenLesung l;
+    {
+        // Writing the read texts back must not start a quiet recomputation.
         const QSignalBlocker s1(m_msk[1]), s2(m_msk[2]), s3(m_msk[3]);
-        if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
-        if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
-        if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
+        l = Ortzeitfelder_lesen(m_ort, melden, this);
     }
-    if (f != F::Keins) {
-        if (melden) {
-            QLineEdit* feld = f == F::Datum ? m_msk[0]
-                : f == F::Uhrzeit           ? m_msk[1]
-                : f == F::Breite            ? m_msk[2]
-                : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
-                                            : m_utc;
-            Fehlermeldung(1, Text(l.Feldname), this);
-            feld->setFocus(Qt::OtherFocusReason);
-            feld->selectAll();
-        }
-        return std::nullopt;
-    }
+    if (l.Fehler != SternkartenFeld::Keins) return std::nullopt;
     Stand s;
     s.texte.datum = U8(m_msk[0]->anzeige());
     s.texte.uhrzeit = l.Uhrzeit;

@@ -4,6 +4,7 @@
 // best three and four for a fix, and hands them on: ringed in the star chart, one at a time into a
 // free line of "Ort aus 2 oder 3 Höhen", to the protocol and to a printed sheet for the deck.
 
+#include "almanac/Ortzeitfelder.h"
 #include "almanac/modSternauswahlfenster.h"
 #include "core/Formfenster.h"
 
@@ -85,6 +86,7 @@ private:
     Zahlenfeld* m_utc = nullptr;
     Hemisphaere* m_vzPhi = nullptr;
     Hemisphaere* m_vzLambda = nullptr;
+    Ortzeitfelder m_ort;  // the same boxes as the members beside it, for the shared reader
     QComboBox* m_wegpunkt = nullptr;
     QTableWidget* m_liste = nullptr;
     QLabel* m_drei = nullptr;

@@ -4,6 +4,7 @@
 // altitude and azimuth, a click the data of a star or body. The user may resize the window
 // within fixed limits; the chart stays square at the top left and the panel sits beside it.
 
+#include "almanac/Ortzeitfelder.h"
 #include "almanac/modSternkarte.h"
 #include "core/Formfenster.h"
 #include "core/Zeichenbild.h"
@@ -151,6 +152,7 @@ private:
     Zahlenfeld* m_utc;
     Hemisphaere* m_vzPhi;
     Hemisphaere* m_vzLambda;
+    Ortzeitfelder m_ort;  // the same boxes as the members beside it, for the shared reader
     QComboBox* m_wegpunkt;
     QCheckBox* m_horizont;
     QCheckBox* m_fadenK;

@@ -39,7 +39,7 @@ void frmSternkarte::panelAufbauen()
     auto* gitter = new QGridLayout;
     gitter->setHorizontalSpacing(6);
     gitter->setVerticalSpacing(3);
-    const Ortzeitfelder f = Ortzeitfelder_anlegen(gitter, m_panel, [this](QWidget* feld) { feldAnmelden(feld); });
+    const Ortzeitfelder f = m_ort = Ortzeitfelder_anlegen(gitter, m_panel, [this](QWidget* feld) { feldAnmelden(feld); });
     m_msk = f.msk;
     m_utc = f.utc;
     m_vzPhi = f.vzPhi;
@@ -148,28 +148,8 @@ void frmSternkarte::Command1_Click()
 
 void frmSternkarte::anzeigen()
 {
-    const SternkartenLesung l = Sternkarte_Eingaben_lesen(
-        U8(m_msk[0]->anzeige()), U8(m_msk[1]->anzeige()), U8(m_msk[2]->anzeige()), U8(m_vzPhi->buchstabe()),
-        U8(m_msk[3]->anzeige()), U8(m_vzLambda->buchstabe()), U8(m_utc->text()));
-
-    // Each box reached by the checks shows the completed text that was read.
-    using F = SternkartenFeld;
-    const F f = l.Fehler;
-    if (f != F::Datum) m_msk[1]->setzen(Text(l.Uhrzeit));
-    if (f != F::Datum && f != F::Uhrzeit) m_msk[2]->setzen(Text(l.Breite));
-    if (f != F::Datum && f != F::Uhrzeit && f != F::Breite) m_msk[3]->setzen(Text(l.Laenge));
-
-    if (f != F::Keins) {
-        QLineEdit* feld = f == F::Datum ? m_msk[0]
-            : f == F::Uhrzeit           ? m_msk[1]
-            : f == F::Breite            ? m_msk[2]
-            : f == F::Laenge            ? static_cast<QLineEdit*>(m_msk[3])
-                                        : m_utc;
-        Fehlermeldung(1, Text(l.Feldname), this);
-        feld->setFocus(Qt::OtherFocusReason);
-        feld->selectAll();
-        return;
-    }
+    const SternkartenLesung l = Ortzeitfelder_lesen(m_ort, true, this);
+    if (l.Fehler != SternkartenFeld::Keins) return;
     if (Almanach_Jahresmeldung_faellig(l.Eingabe.Jahr)) Fehlermeldung(7, {}, this);
 
     for (QLabel* i : m_info) i->clear();
